@@ -1,0 +1,25 @@
+#include "AppWiring.h"
+
+#include "calculator/JsqWindow.h"
+#include "equations/HlsWindow.h"
+#include "grapher/HstWindow.h"
+#include "radix/ShsqWindow.h"
+
+namespace molan {
+
+void wireWindows(WindowRegistry& registry, ProgramState& state, Dialogs& dialogs)
+{
+    registry.setFactory(WindowKind::Calculator, [&registry, &state, &dialogs] {
+        return new calculator::JsqWindow(state.calculator, state.dmsCycle, registry, dialogs);
+    });
+    registry.setFactory(WindowKind::Equations, [&state, &dialogs] {
+        return new equations::HlsWindow(state.equations, state.determinant, dialogs);
+    });
+    registry.setFactory(WindowKind::Grapher, [&registry, &state, &dialogs] {
+        return new grapher::HstWindow(state.grapher, registry, dialogs);
+    });
+    registry.setFactory(WindowKind::Converter,
+                        [&state, &dialogs] { return new radix::ShsqWindow(state.converter, dialogs); });
+}
+
+}  // namespace molan

@@ -1,0 +1,85 @@
+#include "WindowRegistry.h"
+
+#include "ui/ToolWindow.h"
+
+namespace molan {
+namespace {
+std::size_t slot(WindowKind kind) { return static_cast<std::size_t>(kind); }
+}  // namespace
+
+WindowRegistry::WindowRegistry(EndHook onEnd) : onEnd_(std::move(onEnd)) {}
+
+WindowRegistry::~WindowRegistry()
+{
+    for (auto& window : windows_) {
+        delete window.data();
+    }
+}
+
+void WindowRegistry::setFactory(WindowKind kind, Factory factory) { factories_[slot(kind)] = std::move(factory); }
+
+void WindowRegistry::showWindow(WindowKind kind)
+{
+    if (ended_) {
+        return;
+    }
+    QPointer<ToolWindow>& window = windows_[slot(kind)];
+    if (!window && factories_[slot(kind)]) {
+        window = factories_[slot(kind)]();
+        window->setCloseHandler([this, kind] { windowClosed(kind); });
+    }
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void WindowRegistry::hideWindow(WindowKind kind)
+{
+    if (ToolWindow* window = windows_[slot(kind)]) {
+        window->hide();
+    }
+}
+
+void WindowRegistry::endProgram()
+{
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (auto& window : windows_) {
+        if (window) {
+            window->setCloseHandler({});
+            window->hide();
+            window->deleteLater();
+        }
+        window.clear();
+    }
+    if (onEnd_) {
+        onEnd_();
+    }
+}
+
+ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }
+
+void WindowRegistry::windowClosed(WindowKind kind)
+{
+    windows_[slot(kind)].clear();
+    // A window hidden by 返回 alone would leave an invisible process behind.
+    if (!anyWindowVisible()) {
+        endProgram();
+    }
+}
+
+bool WindowRegistry::anyWindowVisible() const
+{
+    for (const auto& window : windows_) {
+        if (window && window->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace molan

@@ -1,0 +1,50 @@
+#pragma once
+// Knows the four window kinds and their lifecycle: at most one window of a
+// kind, created on first show; closing discards the controls (the window
+// object) while the kind's state, owned elsewhere, lives on; the program ends
+// at endProgram or when a close leaves no window on screen.
+
+#include "WindowKind.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+namespace molan {
+
+class ToolWindow;
+
+class WindowRegistry {
+public:
+    using Factory = std::function<ToolWindow*()>;
+    using EndHook = std::function<void()>;
+
+    explicit WindowRegistry(EndHook onEnd);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    void setFactory(WindowKind kind, Factory factory);
+
+    void showWindow(WindowKind kind);
+    void hideWindow(WindowKind kind);
+    void endProgram();
+
+    // The existing window of the kind (shown or hidden), or nullptr.
+    ToolWindow* window(WindowKind kind) const;
+    bool exists(WindowKind kind) const { return window(kind) != nullptr; }
+    bool ended() const { return ended_; }
+
+private:
+    void windowClosed(WindowKind kind);
+    bool anyWindowVisible() const;
+
+    static constexpr std::size_t kKinds = std::size(kAllWindowKinds);
+    std::array<Factory, kKinds> factories_;
+    std::array<QPointer<ToolWindow>, kKinds> windows_;
+    EndHook onEnd_;
+    bool ended_ = false;
+};
+
+}  // namespace molan

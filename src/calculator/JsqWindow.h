@@ -1,0 +1,99 @@
+#pragma once
+// The calculator window: the display Label1 over a keypad of 48 keys. The
+// display text D belongs to the controls (gone when the window closes); the
+// buffer Tempstr belongs to CalculatorState, which outlives the window.
+
+#include "CalculatorState.h"
+#include "KeyEditing.h"
+#include "ui/ToolWindow.h"
+
+class QLabel;
+
+namespace molan {
+class Dialogs;
+class WindowRegistry;
+}  // namespace molan
+
+namespace molan::calculator {
+
+class JsqWindow final : public ToolWindow {
+    Q_OBJECT
+public:
+    JsqWindow(CalculatorState& state, DmsCycle& dms, WindowRegistry& registry, Dialogs& dialogs);
+
+    const QString& displayText() const { return display_; }
+    const QString& bufferText() const { return state_.Tempstr; }
+
+    // Digits, point and sign
+    void Command36_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command10_Click();
+    void Command9_Click();
+    void Command8_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    // Operators
+    void Command7_Click();
+    void Command6_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command21_Click();
+    void Command46_Click();
+    // Brackets
+    void Command24_Click();
+    void Command25_Click();
+    void Command44_Click();
+    void Command42_Click();
+    void Command43_Click();
+    void Command41_Click();
+    // Functions and constants
+    void Command28_Click();
+    void Command29_Click();
+    void Command30_Click();
+    void Command33_Click();
+    void Command34_Click();
+    void Command35_Click();
+    void Command26_Click();
+    void Command27_Click();
+    void Command22_Click();
+    void Command3_Click();
+    void kongge_Click();
+    void comands_Click();
+    // Marks and editing
+    void Command32_Click();
+    void Command37_Click();
+    void Command45_Click();
+    void comand23_Click();
+    void Command19_Click();
+    void Command20_Click();
+    // Navigation, help, evaluation
+    void Command39_Click();
+    void Command38_Click();
+    void Command31_Click();
+    void Command4_Click();
+    void Command40_Click();
+    void Command5_Click();
+
+private:
+    void buildDisplay();
+    void buildKeypad();
+    void append(const QString& displayPart, const QString& bufferPart);
+    void setTexts(const DisplayAndBuffer& texts);
+    DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
+    void setDisplay(const QString& display);
+    void closeBracket(const QString& closingCharacter);
+
+    CalculatorState& state_;
+    DmsCycle& dms_;
+    WindowRegistry& registry_;
+    Dialogs& dialogs_;
+    QString display_;  // D, exactly as built (line breaks are CR LF)
+    QLabel* Label1 = nullptr;
+};
+
+}  // namespace molan::calculator

@@ -1,0 +1,53 @@
+#include "KeyEditing.h"
+
+namespace molan::calculator {
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+// Removing one character of these would leave half a symbol or a bracket that
+// the buffer never held.
+bool endsWithUndeletable(const QString& display)
+{
+    static const QString undeletable = QStringLiteral(")]}∏e");
+    return !display.isEmpty() && undeletable.contains(display.back());
+}
+
+}  // namespace
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') {
+        --end;
+    }
+    return text.left(end);
+}
+
+void deleteLast(DisplayAndBuffer& texts)
+{
+    const QString trimmedDisplay = withoutTrailingBlanks(texts.display);
+    const QString trimmedBuffer = withoutTrailingBlanks(texts.buffer);
+    if (trimmedDisplay.isEmpty() || trimmedBuffer.isEmpty() || endsWithUndeletable(texts.display)) {
+        clearAll(texts);
+        return;
+    }
+    texts.display = withoutTrailingBlanks(trimmedDisplay.left(trimmedDisplay.size() - 1));
+    // Only the buffer's trailing blanks before the deleted character go; an
+    // operator's leading blank stays.
+    texts.buffer = texts.buffer.left(trimmedBuffer.size() - 1);
+}
+
+void clearAll(DisplayAndBuffer& texts)
+{
+    texts.display = kBlank;
+    texts.buffer = kBlank;
+}
+
+void newLine(DisplayAndBuffer& texts)
+{
+    texts.display += QStringLiteral("↓\r\n");
+    texts.buffer = kBlank;
+}
+
+}  // namespace molan::calculator

@@ -1,0 +1,38 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace molan::ui {
+
+void QtDialogs::showMessage(const QString& text, MessageStyle style, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (style) {
+    case MessageStyle::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageStyle::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageStyle::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    }
+    box.exec();
+}
+
+QString QtDialogs::askText(const QString& prompt, const QString& title)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, QString(), &accepted);
+    return accepted ? text : QString();
+}
+
+}  // namespace molan::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+namespace molan::ui {
+
+// Real modal Qt boxes; the standard buttons are translated at start-up.
+class QtDialogs final : public Dialogs {
+public:
+    void showMessage(const QString& text, MessageStyle style, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+};
+
+}  // namespace molan::ui

@@ -1,0 +1,40 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace molan::test {
+
+void ScriptedDialogs::showMessage(const QString& text, MessageStyle style, const QString& title)
+{
+    messages_.push_back({text, style, title});
+}
+
+QString ScriptedDialogs::askText(const QString& prompt, const QString& title)
+{
+    questions_.push_back({prompt, title});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "input box opened with no scripted answer: " << prompt.toStdString();
+        return {};
+    }
+    QString answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const auto& message : messages_) {
+        texts << message.text;
+    }
+    return texts;
+}
+
+void ScriptedDialogs::clear()
+{
+    messages_.clear();
+    questions_.clear();
+    answers_.clear();
+}
+
+}  // namespace molan::test

@@ -1,0 +1,45 @@
+#pragma once
+// Records every message and answers every input box from a queue, so a
+// handler runs to completion with no real modal box. An input box with no
+// scripted answer fails the test.
+
+#include "app/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace molan::test {
+
+struct RecordedMessage {
+    QString text;
+    MessageStyle style = MessageStyle::Plain;
+    QString title;
+    bool operator==(const RecordedMessage&) const = default;
+};
+
+struct RecordedQuestion {
+    QString prompt;
+    QString title;
+};
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    void showMessage(const QString& text, MessageStyle style, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+
+    void queueAnswer(const QString& answer) { answers_.push_back(answer); }
+    const std::vector<RecordedMessage>& messages() const { return messages_; }
+    const std::vector<RecordedQuestion>& questions() const { return questions_; }
+    QStringList messageTexts() const;
+    void clear();
+
+private:
+    std::vector<RecordedMessage> messages_;
+    std::vector<RecordedQuestion> questions_;
+    std::deque<QString> answers_;
+};
+
+}  // namespace molan::test
