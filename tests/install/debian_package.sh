@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds the .deb with CPack and checks what it would install.
+set -eu
+build="$1"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(find "$out" -maxdepth 1 -name 'molan_*.deb' | head -n 1)
+[ -n "$deb" ] || { echo "no .deb was built"; exit 1; }
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/molan \
+            ./usr/share/applications/org.molan.MathTools.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/org.molan.MathTools.svg \
+            ./usr/share/metainfo/org.molan.MathTools.metainfo.xml; do
+  echo "$contents" | grep -q " $file\$" || { echo "package lacks $file"; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends" | grep -q 'libqt6widgets6' || { echo "package does not depend on Qt: $depends"; exit 1; }
+echo "$depends" | grep -q 'qt6-translations-l10n' || { echo "package lacks the Chinese translations: $depends"; exit 1; }
+echo "package is complete"
