@@ -1,10 +1,38 @@
 #include "JsqWindow.h"
 
+#include "BufferEvaluation.h"
+
+#include "app/Dialogs.h"
+
 namespace molan::calculator {
 
-// 计算 and the closing-bracket reduction arrive with the evaluator.
-void JsqWindow::Command5_Click() {}
+void JsqWindow::showMessages(const QStringList& messages)
+{
+    for (const QString& message : messages) {
+        dialogs_.showMessage(message, MessageStyle::Plain);
+    }
+}
 
-void JsqWindow::closeBracket(const QString& closingCharacter) { Q_UNUSED(closingCharacter); }
+void JsqWindow::Command5_Click()
+{
+    // The help text begins with "墨": this press only clears it away.
+    if (display_.startsWith(u'墨')) {
+        setDisplay(QStringLiteral(" "));
+        return;
+    }
+    const Rewrite result = evaluateBuffer(state_.Tempstr);
+    showMessages(result.messages);
+    setDisplay(display_ + QStringLiteral("\r\n=") + result.text);
+    state_.Tempstr = result.text;
+}
+
+void JsqWindow::closeBracket(const QString& closingCharacter)
+{
+    const BracketReduction reduced = closeInnermostBracket(state_.Tempstr);
+    state_.Tempstr1 = reduced.inner;
+    showMessages(reduced.messages);
+    state_.Tempstr = reduced.buffer;
+    setDisplay(display_ + closingCharacter);
+}
 
 }  // namespace molan::calculator

@@ -7,6 +7,8 @@
 #include "KeyEditing.h"
 #include "ui/ToolWindow.h"
 
+#include <QStringList>
+
 class QLabel;
 
 namespace molan {
@@ -87,6 +89,7 @@ private:
     DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
     void setDisplay(const QString& display);
     void closeBracket(const QString& closingCharacter);
+    void showMessages(const QStringList& messages);
 
     CalculatorState& state_;
     DmsCycle& dms_;

@@ -15,15 +15,6 @@ bool endsWithUndeletable(const QString& display)
 
 }  // namespace
 
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.left(end);
-}
-
 void deleteLast(DisplayAndBuffer& texts)
 {
     const QString trimmedDisplay = withoutTrailingBlanks(texts.display);

@@ -2,6 +2,8 @@
 // Edits of the display text D and the buffer B that keys make, kept apart
 // from the window so they can be checked directly.
 
+#include "Blanks.h"
+
 #include <QString>
 
 namespace molan::calculator {
@@ -20,7 +22,5 @@ void clearAll(DisplayAndBuffer& texts);
 
 // ↓: the display gets a new line; the buffer starts over as a single blank.
 void newLine(DisplayAndBuffer& texts);
-
-QString withoutTrailingBlanks(const QString& text);
 
 }  // namespace molan::calculator

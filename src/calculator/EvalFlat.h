@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Rewrite.h"
+
+namespace molan::calculator {
+
+// Multiplication and division first, then addition and subtraction:
+// "2 + 3 × 4 " -> "  14 ". Not trimmed; the callers trim it.
+Rewrite evalFlat(const QString& flat);
+
+}  // namespace molan::calculator

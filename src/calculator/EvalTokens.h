@@ -1,0 +1,22 @@
+#pragma once
+// The token pass: every blank-separated token that carries a function is
+// replaced by its value, so that only flat arithmetic is left.
+//
+//   "sin30° + 5C2 "  ->  "0.5 + 10   "   (every token followed by one blank)
+//   "arcsin2 "       ->  "arcsin2  "     with the message "溢出！"
+//
+// The two modes differ in the order in which a token is matched to its
+// function and in the guard that drops every token after an argument too large.
+
+#include "Rewrite.h"
+
+namespace molan::calculator {
+
+enum class TokenMode {
+    mainMode,     // 计算: sin, cos and tan before "^"; guard on |x| and |y| above 1e101
+    bracketMode,  // closing a bracket: "^", C and A before sin; guard on |x| above 1e201
+};
+
+Rewrite evalTokens(const QString& text, TokenMode mode);
+
+}  // namespace molan::calculator

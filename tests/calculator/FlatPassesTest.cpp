@@ -1,0 +1,144 @@
+#include "calculator/CalculatorMessages.h"
+#include "calculator/ChengF.h"
+#include "calculator/EvalFlat.h"
+#include "calculator/JCF.h"
+#include "calculator/JiaF.h"
+
+#include "app/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace molan::calculator {
+namespace {
+
+enum class Pass { MulDiv, AddSub, Flat };
+
+struct PassCase {
+    const char* name;
+    Pass pass;
+    const char16_t* flat;
+    const char16_t* result;  // exact, blanks included
+    std::vector<const QString*> messages;
+};
+
+Rewrite run(Pass pass, const QString& flat)
+{
+    switch (pass) {
+    case Pass::MulDiv:
+        return mulDivPass(flat);
+    case Pass::AddSub:
+        return addSubPass(flat);
+    case Pass::Flat:
+        return evalFlat(flat);
+    }
+    return {};
+}
+
+class FlatPasses : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(FlatPasses, RewriteTheTextAndRaiseTheirMessagesInOrder)
+{
+    const PassCase& row = GetParam();
+    const QString flat = QString::fromUtf16(row.flat);
+    const Rewrite rewrite = run(row.pass, flat);
+    EXPECT_EQ(rewrite.text, QString::fromUtf16(row.result));
+    QStringList expected;
+    for (const QString* message : row.messages) {
+        expected << *message;
+    }
+    EXPECT_EQ(rewrite.messages, expected);
+}
+
+const QString* const zero = &kZeroDivisorMessage;
+const QString* const overflow = &kOverflowMessage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FlatPasses,
+    ::testing::Values(
+        PassCase{"mulDivSplicesWithLeadingBlank", Pass::MulDiv, u"2 + 3 × 4 ", u" 2 + 12 ", {}},
+        PassCase{"addSubEmptyFirstTokenKeepsItsBlank", Pass::AddSub, u" 2 + 12 ", u"  14 ", {}},
+        PassCase{"mulDivLeavesAdditionAlone", Pass::MulDiv, u"2 + 3 ", u"2 + 3 ", {}},
+        PassCase{"addSubLeavesMultiplicationAlone", Pass::AddSub, u"2 × 3 ", u"2 × 3 ", {}},
+        PassCase{"productsBeforeSums", Pass::Flat, u"2 + 3 × 4 ", u"  14 ", {}},
+        PassCase{"divisionGroupsFromTheLeft", Pass::Flat, u"8 ÷ 2 ÷ 2 ", u"  2 ", {}},
+        PassCase{"subtractionGroupsFromTheLeft", Pass::Flat, u"8 - 2 - 2 ", u"  4 ", {}},
+        PassCase{"everyStepRoundsTo15Digits", Pass::Flat, u"1 ÷ 3 × 3 ", u"  0.999999999999999 ", {}},
+        PassCase{"negativeZeroIsWrittenZero", Pass::Flat, u"0 × -1 ", u" 0 ", {}},
+        PassCase{"negativeNumberIsAnOperand", Pass::Flat, u"-8 ÷ 2 ", u" -4 ", {}},
+        PassCase{"twoExpressionsUnchanged", Pass::Flat, u"2 3 ", u"2 3 ", {}},
+        PassCase{"twoExpressionsEachReduced", Pass::Flat, u"2 + 3 4 × 5 ", u"  5 20 ", {}},
+        PassCase{"secondExpressionNegative", Pass::Flat, u"2 -3 ", u"2 -3 ", {}},
+        PassCase{"emptyTokenBeforeOperatorReadsZero", Pass::Flat, u"5  + 3 ", u" 5 3 ", {}},
+        PassCase{"leadingOperatorAloneUnchanged", Pass::Flat, u"  + 3 ", u"  + 3 ", {}},
+        PassCase{"operatorFirstNoOtherUnchanged", Pass::Flat, u"- 5 ", u"- 5 ", {}},
+        PassCase{"operatorFirstWithoutLeftOperandReadsZero", Pass::Flat, u"- 5 - 3 ", u"  -8 ", {}},
+        PassCase{"divisionFirstWithoutLeftOperand", Pass::Flat, u"÷ 2 ÷ 3 ", u"  0 ", {}},
+        PassCase{"openBracketReadsZero", Pass::Flat, u"(2 + 3 ", u" 3 ", {}},
+        PassCase{"refusedTokenReadsItsLeadingNumber", Pass::Flat, u"200！ + 1 ", u" 201 ", {}},
+        PassCase{"operatorLastReadsMissingRightAsZero", Pass::Flat, u"5 ×", u" 0", {}},
+        PassCase{"zeroDivisorRemovesTheDivision", Pass::MulDiv, u"6 ÷ 0 ÷ 2 ", u" ÷ 2 ", {zero}},
+        PassCase{"zeroDivisorBetweenSums", Pass::Flat, u"5 + 6 ÷ 0 + 1 ", u"  5 1 ", {zero}},
+        PassCase{"eachZeroDivisorItsMessage", Pass::Flat, u"1 ÷ 0 2 ÷ 0 ", u"  ", {zero, zero}},
+        PassCase{"productBeyondRangeOverflows", Pass::Flat, u"1E+300 × 1E+300 ", u" ", {overflow}},
+        PassCase{"refusedSumLeavesLaterOperatorFirst", Pass::Flat, u"1E+308 + 1E+308 + 1 ", u" + 1 ", {overflow}},
+        PassCase{"divisionBeforeOverflowingSum", Pass::Flat, u"1E+308 + 1E+308 1 ÷ 0 ", u"  ", {zero, overflow}},
+        PassCase{"emptyText", Pass::Flat, u"", u"", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FlatPasses, LeaveTheCallersTextAlone)
+{
+    const QString flat = u"1 + 2 "_qs;
+    evalFlat(flat);
+    EXPECT_EQ(flat, u"1 + 2 "_qs);
+}
+
+struct FactorialCase {
+    const char* name;
+    double n;
+    double value;
+};
+
+class Factorial : public ::testing::TestWithParam<FactorialCase> {};
+
+TEST_P(Factorial, MultipliesDownToTheFirstFactorBelowTwo)
+{
+    EXPECT_EQ(factorial(GetParam().n), GetParam().value);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Factorial,
+    ::testing::Values(FactorialCase{"zero", 0, 1}, FactorialCase{"one", 1, 1}, FactorialCase{"negative", -7, 1},
+                      FactorialCase{"belowTwo", 1.99, 1}, FactorialCase{"five", 5, 120},
+                      FactorialCase{"twoAndAHalf", 2.5, 2.5}, FactorialCase{"fourAndAHalf", 4.5, 39.375},
+                      FactorialCase{"beyondTheRange", 171, kInfinity},
+                      FactorialCase{"hugeStaysBounded", 1e300, kInfinity},
+                      FactorialCase{"infinite", kInfinity, kInfinity}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Factorial, OneFiftyIsWrittenAsTheCalculatorShowsIt)
+{
+    EXPECT_EQ(formatNumber(factorial(150)), u"5.71338395644585E+262"_qs);
+}
+
+// Results must equal n × factorial(n − 1) to the last bit, which holds only
+// when the product is built from the smallest factor up.
+TEST(Factorial, AgreesExactlyWithItsRecurrence)
+{
+    for (double n = 2; n <= 172; n += 0.25) {
+        ASSERT_EQ(factorial(n), n * factorial(n - 1)) << n;
+    }
+}
+
+TEST(Factorial, NotANumberStaysNotANumber)
+{
+    EXPECT_TRUE(std::isnan(factorial(std::numeric_limits<double>::quiet_NaN())));
+}
+
+}  // namespace
+}  // namespace molan::calculator

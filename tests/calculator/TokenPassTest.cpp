@@ -1,0 +1,116 @@
+#include "calculator/CalculatorMessages.h"
+#include "calculator/EvalTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace molan::calculator {
+namespace {
+
+constexpr TokenMode kMain = TokenMode::mainMode;
+constexpr TokenMode kBracket = TokenMode::bracketMode;
+
+const QString* const overflow = &kOverflowMessage;
+const QString* const combinations = &kCombinationsMessage;
+const QString* const permutations = &kPermutationsMessage;
+
+struct TokenCase {
+    const char* name;
+    TokenMode mode;
+    const char16_t* text;
+    const char16_t* result;  // exact: every surviving token followed by one blank
+    std::vector<const QString*> messages;
+};
+
+class TokenPass : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenPass, ReplacesFunctionTokensByTheirValues)
+{
+    const TokenCase& row = GetParam();
+    const Rewrite rewrite = evalTokens(QString::fromUtf16(row.text), row.mode);
+    EXPECT_EQ(rewrite.text, QString::fromUtf16(row.result));
+    QStringList expected;
+    for (const QString* message : row.messages) {
+        expected << *message;
+    }
+    EXPECT_EQ(rewrite.messages, expected);
+}
+
+// Function rules, one token each; both modes agree on these.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, TokenPass,
+    ::testing::Values(
+        TokenCase{"sineOfDegrees", kMain, u"sin30°", u"0.5 ", {}},
+        TokenCase{"sineOfRadians", kMain, u"sin30", u"-0.988031624092862 ", {}},
+        TokenCase{"cosineUsesShortPi", kMain, u"cos60°", u"0.500000000000001 ", {}},
+        TokenCase{"tangentUsesShortPi", kMain, u"tan45°", u"0.999999999999998 ", {}},
+        TokenCase{"cosineOfRadians", kBracket, u"cos1", u"0.54030230586814 ", {}},
+        TokenCase{"tangentOfRadians", kBracket, u"tan1", u"1.5574077246549 ", {}},
+        TokenCase{"degreesAndMinutes", kMain, u"sin30°15＇", u"0.503773977045526 ", {}},
+        TokenCase{"degreesMinutesSeconds", kMain, u"sin30°15＇36\"", u"0.503924737109458 ", {}},
+        TokenCase{"minutesAddedToNegativeDegrees", kMain, u"sin-30°15＇", u"-0.496216503675208 ", {}},
+        TokenCase{"angleBeyondRangeOverflows", kMain, u"sin1E+308°", u"sin1E+308° ", {overflow}},
+        TokenCase{"arcsine", kMain, u"arcsin0.5", u"0.523598775598299 ", {}},
+        TokenCase{"arcsineOfOne", kMain, u"arcsin1", u"1.5707963267949 ", {}},
+        TokenCase{"arcsineOfMinusOne", kMain, u"arcsin-1", u"-1.5707963267949 ", {}},
+        TokenCase{"arcsineOutOfRange", kMain, u"arcsin2", u"arcsin2 ", {overflow}},
+        TokenCase{"arccosine", kBracket, u"arccos0.5", u"1.0471975511966 ", {}},
+        TokenCase{"arccosineOfOne", kMain, u"arccos1", u"0 ", {}},
+        TokenCase{"arccosineOfMinusOne", kMain, u"arccos-1", u"3.14159265358979 ", {}},
+        TokenCase{"arccosineOutOfRange", kBracket, u"arccos-1.5", u"arccos-1.5 ", {overflow}},
+        TokenCase{"arctangent", kMain, u"arctan1", u"0.785398163397448 ", {}},
+        TokenCase{"powerOfNegativeBase", kMain, u"-2^2", u"4 ", {}},
+        TokenCase{"power", kBracket, u"2^10", u"1024 ", {}},
+        TokenCase{"tinyPowerRefusedByLogTest", kMain, u"2^-500", u"2^-500 ", {overflow}},
+        TokenCase{"zeroToPositivePower", kMain, u"0^2", u"0 ", {}},
+        TokenCase{"zeroToZero", kMain, u"0^0", u"1 ", {}},
+        TokenCase{"zeroToNegativePower", kMain, u"0^-1", u"0^-1 ", {overflow}},
+        TokenCase{"negativeBaseFractionalExponent", kMain, u"-8^0.5", u"-8^0.5 ", {overflow}},
+        TokenCase{"powerPassingLogTestStillOverflows", kMain, u"0.001^-200", u"0.001^-200 ", {overflow}},
+        TokenCase{"combinations", kMain, u"5C2", u"10 ", {}},
+        TokenCase{"combinationsTenThree", kBracket, u"10C3", u"120 ", {}},
+        TokenCase{"combinationsOfFractions", kMain, u"2.5C1", u"2.5 ", {}},
+        TokenCase{"combinationsRGreaterThanN", kMain, u"3C5", u"3C5 ", {combinations}},
+        TokenCase{"combinationsNAbove150", kMain, u"151C2", u"151C2 ", {combinations}},
+        TokenCase{"permutations", kMain, u"5A2", u"20 ", {}},
+        TokenCase{"permutationsNegativeR", kBracket, u"5A-1", u"5A-1 ", {permutations}},
+        TokenCase{"factorial", kMain, u"5！", u"120 ", {}},
+        TokenCase{"factorialOf150", kMain, u"150！", u"5.71338395644585E+262 ", {}},
+        TokenCase{"factorialOfFraction", kMain, u"4.5！", u"39.375 ", {}},
+        TokenCase{"factorialAbove150", kMain, u"151！", u"151！ ", {overflow}},
+        TokenCase{"factorialOfNegative", kBracket, u"-1！", u"-1！ ", {overflow}},
+        TokenCase{"naturalLog", kMain, u"ln1", u"0 ", {}},
+        TokenCase{"naturalLogOfZero", kMain, u"ln0", u"ln0 ", {overflow}},
+        TokenCase{"commonLog", kMain, u"log100", u"2 ", {}},
+        TokenCase{"commonLogOfNegative", kBracket, u"log-1", u"log-1 ", {overflow}},
+        TokenCase{"squareRoot", kMain, u"√2", u"1.4142135623731 ", {}},
+        TokenCase{"squareRootOfNegative", kMain, u"√-4", u"√-4 ", {overflow}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Tokens no test recognises, the order of the tests in each mode, and the guard.
+INSTANTIATE_TEST_SUITE_P(
+    OrderAndGuard, TokenPass,
+    ::testing::Values(
+        TokenCase{"emptyTextHasNoTokens", kMain, u"", u"", {}},
+        TokenCase{"plainTokensPassThrough", kMain, u"5 -3 × (2 30°", u"5 -3 × (2 30° ", {}},
+        TokenCase{"emptyTokensKept", kBracket, u" 1  ", u" 1   ", {}},
+        TokenCase{"caseSensitive", kMain, u"SIN30 c5", u"SIN30 c5 ", {}},
+        TokenCase{"mainTakesSineBeforePower", kMain, u"sin30^2", u"-0.988031624092862 ", {}},
+        TokenCase{"bracketTakesPowerBeforeSine", kBracket, u"sin30^2", u"0 ", {}},
+        TokenCase{"mainTakesTangentBeforeCombinations", kMain, u"tan5C2", u"-3.38051500624659 ", {}},
+        TokenCase{"bracketTakesCombinationsBeforeTangent", kBracket, u"tan5C2", u"tan5C2 ", {combinations}},
+        TokenCase{"powerBeforeFactorial", kMain, u"2^3！", u"8 ", {}},
+        TokenCase{"refusedPowerLeavesGuardTripped", kMain, u"1E+150^2 + 1", u"1E+150^2 ",
+                  {overflow, overflow, overflow}},
+        TokenCase{"bracketGuardHigher", kBracket, u"1E+150^2 + 1", u"1E+150^2 + 1 ", {overflow}},
+        TokenCase{"bracketGuardTripsAbove1e201", kBracket, u"√1E+202 + 1", u"1E+101 ", {overflow, overflow}},
+        TokenCase{"mainGuardsSecondArgument", kMain, u"1C1E+102 5", u"1C1E+102 ", {combinations, overflow}},
+        TokenCase{"bracketIgnoresSecondArgument", kBracket, u"1C1E+102 5", u"1C1E+102 5 ", {combinations}},
+        TokenCase{"plainTokensKeepGuardValues", kMain, u"√1E+150 5 6", u"1E+75 ", {overflow, overflow}},
+        TokenCase{"messagesInTokenOrder", kMain, u"3C5 ln0 5A9", u"3C5 ln0 5A9 ",
+                  {combinations, overflow, permutations}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace molan::calculator
