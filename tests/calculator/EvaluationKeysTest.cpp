@@ -1,0 +1,116 @@
+// 计算 and the closing-bracket keys, pressed on the real window.
+
+#include "KeypadHarness.h"
+
+#include "calculator/CalculatorMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace molan::test {
+namespace {
+
+using calculator::kCombinationsMessage;
+using calculator::kOverflowMessage;
+using calculator::kPermutationsMessage;
+using calculator::kZeroDivisorMessage;
+
+const QString* const overflow = &kOverflowMessage;
+const QString* const zero = &kZeroDivisorMessage;
+const QString* const combinations = &kCombinationsMessage;
+const QString* const permutations = &kPermutationsMessage;
+
+struct EvaluationCase {
+    const char* name;
+    const char16_t* keys;
+    const char16_t* display;
+    const char16_t* buffer;
+    std::vector<const QString*> messages;
+};
+
+class Evaluation : public ::testing::TestWithParam<EvaluationCase> {};
+
+TEST_P(Evaluation, UpdatesDisplayAndBufferAndShowsMessagesInOrder)
+{
+    const EvaluationCase& row = GetParam();
+    Keypad keypad;
+    keypad.press(QString::fromUtf16(row.keys));
+    EXPECT_EQ(keypad.display(), QString::fromUtf16(row.display));
+    EXPECT_EQ(keypad.buffer(), QString::fromUtf16(row.buffer));
+    std::vector<RecordedMessage> expected;
+    for (const QString* message : row.messages) {
+        expected.push_back({*message, MessageStyle::Plain, kAppTitle});
+    }
+    EXPECT_EQ(keypad.dialogs().messages(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compute, Evaluation,
+    ::testing::Values(
+        EvaluationCase{"productBeforeSum", u"2 × 3 + 4 计算", u"2 × 3 + 4\r\n=10", u"10", {}},
+        EvaluationCase{"twoExpressions", u"1 + 2 → 3 × 4 计算", u"1 + 2 3 × 4\r\n=3 12", u"3 12", {}},
+        EvaluationCase{"sineOfDegrees", u"sin 3 0 。,,, 计算", u"sin30°\r\n=0.5", u"0.5", {}},
+        EvaluationCase{"combinations", u"5 nCr 2 计算", u"5C2\r\n=10", u"10", {}},
+        EvaluationCase{"bracketThenProduct", u"( 2 + 3 ) × 4 计算", u"(2 + 3) × 4\r\n=20", u"20", {}},
+        EvaluationCase{"newLineKeepsEarlierResult", u"2 × 3 计算 ↓ 1 + 1 计算", u"2 × 3\r\n=6↓\r\n1 + 1\r\n=2",
+                       u"2", {}},
+        EvaluationCase{"emptyBuffer", u"计算", u"\r\n=", u"", {}},
+        EvaluationCase{"twiceRepeatsTheResult", u"3 + 7 计算 计算", u"3 + 7\r\n=10\r\n=10", u"10", {}},
+        EvaluationCase{"digitExtendsTheResult", u"3 + 7 计算 5", u"3 + 7\r\n=105", u"105", {}},
+        EvaluationCase{"secondResultNegative", u"2 → (-) 3 计算", u"2 -3\r\n=2 -3", u"2 -3", {}},
+        EvaluationCase{"zeroDivisorLeavesNothing", u"8 ÷ 0 计算", u"8 ÷ 0\r\n=", u"", {zero}},
+        EvaluationCase{"zeroDivisorBetweenSums", u"5 + 6 ÷ 0 + 1 计算", u"5 + 6 ÷ 0 + 1\r\n=5 1", u"5 1", {zero}},
+        EvaluationCase{"unclosedBracketReadsZero", u"( 2 + 3 计算", u"(2 + 3\r\n=3", u"3", {}},
+        EvaluationCase{"deletedOperatorSplitsExpressions", u"5 + ← 3 计算", u"53\r\n=5 3", u"5 3", {}},
+        EvaluationCase{"deletedDigitReplaced", u"5 + 3 ← 4 计算", u"5 +4\r\n=9", u"9", {}},
+        EvaluationCase{"refusedTokenReadsZeroNextToOperator", u"arcsin 2 + 1 计算", u"arcsin2 + 1\r\n=1", u"1",
+                       {overflow}},
+        EvaluationCase{"refusedTokenAloneStaysAsTyped", u"arcsin 2 计算", u"arcsin2\r\n=arcsin2", u"arcsin2",
+                       {overflow}},
+        EvaluationCase{"guardDropsTokensAfterLargeArgument", u"1 0 ^ 1 0 0 × 1 0 0 0 计算 ^ 2 + 1 计算",
+                       u"10^100 × 1000\r\n=1E+103^2 + 1\r\n=1E+103^2", u"1E+103^2", {overflow, overflow, overflow}},
+        EvaluationCase{"productBeyondRange", u"1 0 ^ 1 0 0 × 1 0 ^ 1 0 0 计算 × 1 0 ^ 1 0 0 × 1 0 ^ 1 0 0 计算",
+                       u"10^100 × 10^100\r\n=1E+200 × 10^100 × 10^100\r\n=", u"", {overflow}},
+        EvaluationCase{"messagesFollowTheEvaluationOrder", u"9 ÷ 0 → arcsin 2 → 5 nCr 7 → 1 nAr 2 计算",
+                       u"9 ÷ 0 arcsin2 5C7 1A2\r\n=arcsin2 5C7 1A2", u"arcsin2 5C7 1A2",
+                       {overflow, combinations, permutations, zero}},
+        EvaluationCase{"constantsAreTheirValues", u"∏ × e 计算", u"∏ × e\r\n=8.53973422267357", u"8.53973422267357",
+                       {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Brackets, Evaluation,
+    ::testing::Values(
+        EvaluationCase{"innerSum", u"2 × ( 3 + 4 )", u"2 × (3 + 4)", u"2 × 7", {}},
+        EvaluationCase{"nested", u"( ( 2 + 3 ) × 4 )", u"((2 + 3) × 4)", u"20", {}},
+        EvaluationCase{"firstOfNestedPair", u"( ( 2 + 3 )", u"((2 + 3)", u"(5", {}},
+        EvaluationCase{"squareRootOfBracket", u"√ ( 2 + 2 )", u"√(2 + 2)", u"√4", {}},
+        EvaluationCase{"squareRootOfBracketComputed", u"√ ( 2 + 2 ) 计算", u"√(2 + 2)\r\n=2", u"2", {}},
+        EvaluationCase{"negatedBracket", u"(-) ( sin 3 0 。,,, )", u"-(sin30°)", u"-0.5", {}},
+        EvaluationCase{"degreesInBracketStayForSine", u"sin ( 3 0 。,,, ) 计算", u"sin(30°)\r\n=0.5", u"0.5", {}},
+        EvaluationCase{"bracketSumGivesRadians", u"sin ( 1 0 + 2 0 )", u"sin(10 + 20)", u"sin30", {}},
+        EvaluationCase{"braceShowsFullWidthOpener", u"{ 2 + 3 }", u"｛2 + 3}", u"5", {}},
+        EvaluationCase{"squareClosesRoundBracket", u"( 2 + 3 ]", u"(2 + 3]", u"5", {}},
+        EvaluationCase{"noOpenBracketKeepsBuffer", u"5 )", u"5)", u"5", {}},
+        EvaluationCase{"noOpenBracketStillReports", u"arcsin 2 }", u"arcsin2}", u"arcsin2", {overflow}},
+        EvaluationCase{"emptyBracketRemovesEveryOpener", u"( 1 + 2 × ( )", u"(1 + 2 × ()", u"1 + 2 × ", {}},
+        EvaluationCase{"repeatedInnerTextReplacedEverywhere", u"( 2 + ( 2 ) )", u"(2 + (2))", u"2 + 2", {}},
+        EvaluationCase{"powerBeforeProductInBracket", u"( 2 ^ 3 × 2 )", u"(2^3 × 2)", u"16", {}},
+        EvaluationCase{"bracketZeroDivisor", u"1 + ( 4 ÷ 0 )", u"1 + (4 ÷ 0)", u"1 + ", {zero}},
+        EvaluationCase{"bracketRefusalKeepsToken", u"( 5 nAr 7 )", u"(5A7)", u"5A7", {permutations}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Evaluation, HelpTextIsClearedFirstThenTheBufferIsEvaluated)
+{
+    Keypad keypad;
+    keypad.press(u"2 + 3 帮助 计算"_qs);
+    EXPECT_EQ(keypad.display(), u" "_qs);
+    EXPECT_EQ(keypad.buffer(), u"2 + 3"_qs);
+    keypad.press(u"计算"_qs);
+    EXPECT_EQ(keypad.display(), u" \r\n=5"_qs);
+    EXPECT_EQ(keypad.buffer(), u"5"_qs);
+}
+
+}  // namespace
+}  // namespace molan::test
