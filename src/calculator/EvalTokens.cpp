@@ -58,7 +58,10 @@ bool matches(const QString& token, const Dispatch& dispatch)
 
 std::span<const Dispatch> orderFor(TokenMode mode)
 {
-    return mode == TokenMode::mainMode ? std::span<const Dispatch>(kMainOrder) : std::span<const Dispatch>(kBracketOrder);
+    if (mode == TokenMode::mainMode) {
+        return kMainOrder;
+    }
+    return kBracketOrder;
 }
 
 // After an argument too large, every later token of the call is dropped.

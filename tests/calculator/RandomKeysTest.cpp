@@ -101,7 +101,8 @@ TEST(RandomKeys, NeverCrashNorShowNonFiniteNumbers)
             }
         }
         for (const RecordedMessage& message : keypad.dialogs().messages()) {
-            ASSERT_TRUE(isCalculatorMessage(message)) << message.text.toStdString() << " after " << pressed.toStdString();
+            ASSERT_TRUE(isCalculatorMessage(message))
+                << message.text.toStdString() << " after " << pressed.toStdString();
         }
     }
 }
