@@ -1,8 +1,19 @@
 #pragma once
-// The equation solver window.
+// The equation solver window: coefficient frames down the right, the solution
+// log Text4 on the left, the determinant box along the bottom. The log text is
+// kept here exactly as built (CR LF line breaks); problemNo lives in
+// EquationsState and the determinant order in DeterminantSettings, both of
+// which outlive the controls.
 
 #include "EquationsState.h"
+#include "SolutionText.h"
 #include "ui/ToolWindow.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace molan {
 class Dialogs;
@@ -15,12 +26,55 @@ class HlsWindow final : public ToolWindow {
 public:
     HlsWindow(EquationsState& state, DeterminantSettings& determinant, Dialogs& dialogs);
 
+    // The solution log as written, line breaks CR LF.
+    const QString& logText() const { return log_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Layout (HlsLayout.cpp, HlsEquationLabels.cpp)
+    void buildLogFrame();
+    void buildCoefficientFrames();
+    void buildEquationLabels();
+    void buildDeterminantControls();
+    void buildPicture();
+    QGroupBox* coefficientFrame(int index) const;
+
+    // Handlers of the log, the picture and Label6 (HlsHandlers.cpp)
     void Form_Load();
+    void Command4_Click();
+    void HScroll1_Change(int value);
+    void Command5_Click();
+    void Picture1_Click();
+    void Label6_Click();
+
+    // Solvers (HlsSolverHandlers.cpp)
+    void Command1_Click();
+    void Command3_Click();
+    void Command2_Click();
+    void Command6_Click();
+    double coefficient(const char16_t* boxName) const;
+    void writeSolution(const Solution& solution);
+
+    // Determinants (HlsDeterminantHandlers.cpp)
+    void Command7_Click();
+    void Command8_Click();
+
+    void appendToLog(const QString& text);
 
     EquationsState& state_;
     DeterminantSettings& determinant_;
     Dialogs& dialogs_;
+    QString log_;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame1[6] = {};
+    QPlainTextEdit* Text4 = nullptr;
+    QPlainTextEdit* Text32 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Picture1 = nullptr;
 };
 
 }  // namespace molan::equations

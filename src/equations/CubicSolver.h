@@ -1,0 +1,24 @@
+#pragma once
+// a x³ + b x² + c x + d = 0 by Shengjin's formulas: the multiple-root
+// discriminants A, B, C, the overall discriminant △ = B² − 4AC and one of the
+// four cases. Roots are written in single precision; a root, real part or
+// imaginary part below 1E-8 in magnitude is written as 0.
+//
+//   x³ − x      -> case ④, T=0, roots -1, 1, 0
+//   x³ + x + 1  -> case ②, y1=-0.9654762, y2=27.96548, x1=-0.6823278
+//   x³ − 3x + 2 -> case ③, x1=-2, x2=x3=1
+
+#include "SolutionText.h"
+
+namespace molan::equations {
+
+struct CubicCoefficients {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+};
+
+Solution solveCubic(int problemNo, const CubicCoefficients& k);
+
+}  // namespace molan::equations

@@ -1,0 +1,84 @@
+// The determinant buttons: Command7 asks for the order, Command8 evaluates the
+// entries of Text32, appends the value to the result file and to the log.
+
+#include "HlsWindow.h"
+
+#include "DeterminantEntries.h"
+#include "DeterminantOrder.h"
+#include "HlsMessages.h"
+#include "LeibnizDeterminant.h"
+#include "ResultFile.h"
+#include "app/Dialogs.h"
+#include "app/NumberText.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace molan::equations {
+namespace {
+
+// The message for a refused order; empty for an accepted one.
+QString orderRefusal(OrderVerdict verdict)
+{
+    switch (verdict) {
+    case OrderVerdict::BelowTwo:
+        return messages::kOrderBelowTwo;
+    case OrderVerdict::AboveNine:
+        return messages::kOrderAboveNine;
+    case OrderVerdict::NotWhole:
+        return messages::kOrderNotWhole;
+    case OrderVerdict::Accepted:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void HlsWindow::Command7_Click()
+{
+    Command8->setEnabled(true);
+    // The box returns until an acceptable order is typed.
+    for (;;) {
+        determinant_.detOrder = parseLeadingNumber(dialogs_.askText(messages::kAskOrder, messages::kInputTitle));
+        const QString refusal = orderRefusal(judgeOrder(determinant_.detOrder));
+        if (refusal.isEmpty()) {
+            break;
+        }
+        dialogs_.showMessage(refusal, MessageStyle::Critical, messages::kHintTitle);
+    }
+    determinant_.detDigits = orderDigits(static_cast<int>(determinant_.detOrder));
+    dialogs_.showMessage(messages::kEnterEntries, MessageStyle::Plain, messages::kHintTitle);
+}
+
+void HlsWindow::Command8_Click()
+{
+    const std::optional<std::int32_t> order = roundToInteger(determinant_.detOrder, IntWidth::Int16);
+    if (!order || judgeOrder(determinant_.detOrder) != OrderVerdict::Accepted) {
+        return;
+    }
+    // The box's own line breaks are CR LF, as everywhere else.
+    QString entryText = Text32->toPlainText();
+    entryText.replace(u'\n', QStringLiteral("\r\n"));
+    const std::optional<SquareMatrix> matrix = readEntries(entryText, *order);
+    if (!matrix) {
+        dialogs_.showMessage(messages::wrongEntryCount(determinant_.detOrder), MessageStyle::Critical,
+                             messages::kSystemTitle);
+        return;
+    }
+    const double value = leibnizDeterminant(*matrix);
+    if (!std::isfinite(value)) {
+        dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
+        return;
+    }
+    const QString path = resultFilePath();
+    if (!appendResultLine(path, value)) {
+        dialogs_.showMessage(messages::resultFileFailed(path), MessageStyle::Warning, messages::kHintTitle);
+    }
+    appendToLog(QStringLiteral("\r\n你输入的行列式计算结果为：") + formatNumber(value) +
+                QStringLiteral("\r\n若想直接求解任意线性方程组,\r\n请按四次方程“求根”键\r\n"));
+}
+
+}  // namespace molan::equations

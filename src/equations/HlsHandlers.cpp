@@ -1,0 +1,87 @@
+// The log's clear key and font-size bar, the picture and Label6.
+
+#include "HlsWindow.h"
+
+#include "app/NumberText.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace molan::equations {
+
+void HlsWindow::Form_Load()
+{
+    log_.clear();
+    Text4->clear();
+    state_.problemNo = 0;
+    Command8->setEnabled(false);
+    Picture1->hide();
+}
+
+void HlsWindow::appendToLog(const QString& text)
+{
+    log_ += text;
+    // The box breaks lines at LF; the log itself keeps CR LF.
+    QString shown = log_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text4->setPlainText(shown);
+    // Show the newest lines rather than the top of the log.
+    Text4->moveCursor(QTextCursor::End);
+    Text4->ensureCursorVisible();
+}
+
+void HlsWindow::Command4_Click()
+{
+    log_.clear();
+    Text4->clear();
+}
+
+void HlsWindow::HScroll1_Change(int value)
+{
+    QFont font = Text4->font();
+    font.setPointSize(value);
+    Text4->setFont(font);
+}
+
+void HlsWindow::Command5_Click()
+{
+    Picture1->show();
+    Picture1->raise();
+}
+
+void HlsWindow::Picture1_Click() { Picture1->hide(); }
+
+void HlsWindow::Label6_Click()
+{
+    // Without a number, or with a negative one (no real fractional power), the
+    // caption stays as it is.
+    const std::optional<double> number = parseNumberStrict(Label6->text());
+    if (!number || *number < 0.0) {
+        return;
+    }
+    Label6->setText(formatNumber(std::pow(*number, 1.0 / 3.0)));
+}
+
+bool HlsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == Picture1) {
+            Picture1_Click();
+            return true;
+        }
+        if (watched == Label6) {
+            Label6_Click();
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+}  // namespace molan::equations

@@ -1,0 +1,79 @@
+// The four numbered solvers: each uses up a problem number first, reads its
+// frame's boxes and appends a worked solution to the log.
+
+#include "HlsWindow.h"
+
+#include "CubicSolver.h"
+#include "LinearSystemSolver.h"
+#include "HlsMessages.h"
+#include "QuadraticSolver.h"
+#include "app/Dialogs.h"
+#include "app/NumberText.h"
+
+#include <QLineEdit>
+
+namespace molan::equations {
+
+double HlsWindow::coefficient(const char16_t* boxName) const
+{
+    const auto* box = findChild<const QLineEdit*>(QString::fromUtf16(boxName));
+    return box == nullptr ? 0.0 : parseLeadingNumber(box->text());
+}
+
+void HlsWindow::writeSolution(const Solution& solution)
+{
+    if (solution.overflowed) {
+        dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
+        return;
+    }
+    appendToLog(solution.text);
+}
+
+void HlsWindow::Command1_Click()
+{
+    ++state_.problemNo;
+    const QuadraticCoefficients k{coefficient(u"Text1"), coefficient(u"Text2"), coefficient(u"Text3")};
+    writeSolution(solveQuadratic(state_.problemNo, k));
+}
+
+void HlsWindow::Command3_Click()
+{
+    ++state_.problemNo;
+    const CubicCoefficients k{coefficient(u"Text13"), coefficient(u"Text12"), coefficient(u"Text11"),
+                              coefficient(u"Text14")};
+    writeSolution(solveCubic(state_.problemNo, k));
+}
+
+void HlsWindow::Command2_Click()
+{
+    ++state_.problemNo;
+    TwoEquations s;
+    s.a1 = coefficient(u"Text7");
+    s.b1 = coefficient(u"Text6");
+    s.c1 = coefficient(u"Text5");
+    s.a2 = coefficient(u"Text10");
+    s.b2 = coefficient(u"Text9");
+    s.c2 = coefficient(u"Text8");
+    writeSolution(solveTwoEquations(state_.problemNo, s));
+}
+
+void HlsWindow::Command6_Click()
+{
+    ++state_.problemNo;
+    ThreeEquations s;
+    s.a1 = coefficient(u"Text23");
+    s.b1 = coefficient(u"Text24");
+    s.c1 = coefficient(u"Text25");
+    s.d1 = coefficient(u"Text26");
+    s.a2 = coefficient(u"Text20");
+    s.b2 = coefficient(u"Text21");
+    s.c2 = coefficient(u"Text22");
+    s.d2 = coefficient(u"Text27");
+    s.a3 = coefficient(u"Text30");
+    s.b3 = coefficient(u"Text29");
+    s.c3 = coefficient(u"Text28");
+    s.d3 = coefficient(u"Text31");
+    writeSolution(solveThreeEquations(state_.problemNo, s));
+}
+
+}  // namespace molan::equations

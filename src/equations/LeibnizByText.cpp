@@ -1,0 +1,39 @@
+#include "LeibnizByText.h"
+
+#include "Dg.h"
+#include "Plsx.h"
+#include "calculator/JCF.h"
+
+#include <QStringList>
+
+namespace molan::equations {
+
+double leibnizDeterminantByText(const SquareMatrix& matrix, const QString& digits)
+{
+    const int order = matrix.order;
+    if (order < 1 || order > kMaxOrder || digits.size() != order) {
+        return 0.0;
+    }
+    QString list;
+    listPermutations(QString(), digits, list);
+    const QStringList permutations = list.split(u',');
+    const double count = calculator::factorial(order);
+
+    std::array<double, kMaxOrder> sigma{};
+    const std::span<const double> sigmaView(sigma.data(), static_cast<std::size_t>(order));
+    double determinant = 0.0;
+    for (qsizetype k = 1; k <= static_cast<qsizetype>(count) && k < permutations.size(); ++k) {
+        const QString& permutation = permutations[k];
+        for (int column = 0; column < order; ++column) {
+            sigma[static_cast<std::size_t>(column)] = permutation[column].digitValue();
+        }
+        double product = 1.0;
+        for (int column = 0; column < order; ++column) {
+            product = product * matrix.at(static_cast<int>(sigma[static_cast<std::size_t>(column)]) - 1, column);
+        }
+        determinant = determinant + permutationSign(sigmaView) * product;
+    }
+    return determinant;
+}
+
+}  // namespace molan::equations

@@ -1,0 +1,17 @@
+#pragma once
+// The permutation expansion exactly as the determinant procedure describes it:
+// the permutations listed as text by listPermutations, split at the commas,
+// read digit by digit, signed by permutationSign and counted by factorial.
+// Slow (it builds 3.6 million characters for order 9); it is the reference
+// leibnizDeterminant is held to.
+
+#include "SquareMatrix.h"
+
+#include <QString>
+
+namespace molan::equations {
+
+// digits: "12…n" for the matrix's order n.
+double leibnizDeterminantByText(const SquareMatrix& matrix, const QString& digits);
+
+}  // namespace molan::equations

@@ -1,0 +1,30 @@
+#include "ResultFile.h"
+
+#include "app/NumberText.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace molan::equations {
+
+QString resultFilePath()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\result.txt");
+#else
+    return QDir(QDir::homePath()).filePath(QStringLiteral("result.txt"));
+#endif
+}
+
+bool appendResultLine(const QString& path, double determinant)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return false;
+    }
+    const QByteArray line = (formatNumberLed(determinant) + QStringLiteral(" \r\n")).toLatin1();
+    const bool written = file.write(line) == line.size();
+    return file.flush() && written;
+}
+
+}  // namespace molan::equations

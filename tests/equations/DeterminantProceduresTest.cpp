@@ -1,0 +1,143 @@
+#include "equations/DeterminantEntries.h"
+#include "equations/DeterminantOrder.h"
+#include "equations/Dg.h"
+#include "equations/LeibnizByText.h"
+#include "equations/LeibnizDeterminant.h"
+#include "equations/Plsx.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace molan::equations {
+namespace {
+
+TEST(ListPermutations, ListsEveryPermutationInDictionaryOrder)
+{
+    QString result;
+    listPermutations(QString(), QStringLiteral("123"), result);
+    EXPECT_EQ(result, QStringLiteral(",123,132,213,231,312,321"));
+
+    QString withPrefix = QStringLiteral("x");
+    listPermutations(QStringLiteral("9"), QStringLiteral("12"), withPrefix);
+    EXPECT_EQ(withPrefix, QStringLiteral("x,912,921"));
+
+    QString nothing;
+    listPermutations(QString(), QString(), nothing);
+    EXPECT_TRUE(nothing.isEmpty());
+
+    QString nine;
+    listPermutations(QString(), QStringLiteral("123456789"), nine);
+    EXPECT_EQ(nine.size(), 3628800);
+    EXPECT_TRUE(nine.startsWith(QStringLiteral(",123456789,123456798,123456879,")));
+    EXPECT_TRUE(nine.endsWith(QStringLiteral(",987654312,987654321")));
+}
+
+TEST(PermutationSign, IsMinusOneToTheInversionCount)
+{
+    struct Case {
+        std::vector<double> sigma;
+        int sign;
+    };
+    for (const Case& c : {Case{{1}, 1}, Case{{1, 2}, 1}, Case{{2, 1}, -1}, Case{{1, 3, 2}, -1}, Case{{3, 1, 2}, 1},
+                          Case{{3, 2, 1}, -1}, Case{{2, 1, 4, 3}, 1}, Case{{9, 8, 7, 6, 5, 4, 3, 2, 1}, 1},
+                          Case{{2, 1, 3, 4, 5, 6, 7, 8, 9}, -1}}) {
+        EXPECT_EQ(permutationSign(c.sigma), c.sign) << c.sigma.size();
+    }
+}
+
+SquareMatrix randomMatrix(int order, std::mt19937_64& random)
+{
+    // Mixed magnitudes and signs, so that the order of the additions shows in the last bits.
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-3, 3);
+    SquareMatrix matrix;
+    matrix.order = order;
+    for (int row = 0; row < order; ++row) {
+        for (int column = 0; column < order; ++column) {
+            matrix.at(row, column) = std::ldexp(mantissa(random), exponent(random));
+        }
+    }
+    return matrix;
+}
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+TEST(LeibnizDeterminant, EqualsTheTextListExpansionBitForBit)
+{
+    std::mt19937_64 random(20240611);
+    for (int order = kMinOrder; order <= kMaxOrder; ++order) {
+        const int samples = order < 8 ? 20 : 1;
+        for (int sample = 0; sample < samples; ++sample) {
+            const SquareMatrix matrix = randomMatrix(order, random);
+            const double expected = leibnizDeterminantByText(matrix, orderDigits(order));
+            EXPECT_EQ(bits(leibnizDeterminant(matrix)), bits(expected)) << "order " << order << ", sample " << sample;
+        }
+    }
+}
+
+TEST(LeibnizDeterminant, KnownValues)
+{
+    SquareMatrix two;
+    two.order = 2;
+    two.cells = {1, 2, 3, 4};
+    EXPECT_EQ(leibnizDeterminant(two), -2.0);
+
+    SquareMatrix identity;
+    identity.order = 9;
+    for (int k = 0; k < 9; ++k) {
+        identity.at(k, k) = k + 1.0;
+    }
+    EXPECT_EQ(leibnizDeterminant(identity), 362880.0);
+}
+
+struct EntriesCase {
+    const char* name;
+    const char16_t* text;
+    int order;
+    std::vector<double> cells;  // empty: refused
+};
+
+class ReadEntries : public ::testing::TestWithParam<EntriesCase> {};
+
+TEST_P(ReadEntries, FillsRowByRowOrRefuses)
+{
+    const std::optional<SquareMatrix> matrix = readEntries(QString::fromUtf16(GetParam().text), GetParam().order);
+    if (GetParam().cells.empty()) {
+        EXPECT_FALSE(matrix.has_value());
+        return;
+    }
+    ASSERT_TRUE(matrix.has_value());
+    const std::vector<double> cells(matrix->cells.begin(), matrix->cells.begin() + GetParam().order * GetParam().order);
+    EXPECT_EQ(cells, GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Determinant, ReadEntries,
+    ::testing::Values(EntriesCase{"shortestText", u"1 2 3 4", 2, {1, 2, 3, 4}},
+                      EntriesCase{"oneCharacterShort", u"1 2 34", 2, {}},
+                      EntriesCase{"longEnoughButTooFewEntries", u"10 20 30", 2, {}},
+                      EntriesCase{"leadingSpaceShifts", u" 1 2 3 ", 2, {0, 1, 2, 3}},
+                      EntriesCase{"trailingNonNumbersReadAsLeadingNumbers", u"1x 2y z 4.5E1", 2, {1, 2, 0, 45}},
+                      EntriesCase{"lineBreakIsPartOfAnEntry", u"1 2\r\n3 4 5", 2, {1, 2, 4, 5}},
+                      EntriesCase{"orderThree", u"9 8 7 6 5 4 3 2 1", 3, {9, 8, 7, 6, 5, 4, 3, 2, 1}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DeterminantOrder, AcceptsWholeOrdersFromTwoToNine)
+{
+    EXPECT_EQ(judgeOrder(2), OrderVerdict::Accepted);
+    EXPECT_EQ(judgeOrder(9), OrderVerdict::Accepted);
+    EXPECT_EQ(judgeOrder(1.999), OrderVerdict::BelowTwo);
+    EXPECT_EQ(judgeOrder(-5), OrderVerdict::BelowTwo);
+    EXPECT_EQ(judgeOrder(9.5), OrderVerdict::AboveNine);
+    EXPECT_EQ(judgeOrder(1E+300), OrderVerdict::AboveNine);
+    EXPECT_EQ(judgeOrder(8.5), OrderVerdict::NotWhole);
+    EXPECT_EQ(orderDigits(2), QStringLiteral("12"));
+    EXPECT_EQ(orderDigits(9), QStringLiteral("123456789"));
+}
+
+}  // namespace
+}  // namespace molan::equations

@@ -1,0 +1,97 @@
+#pragma once
+// An equation window on the offscreen platform with scripted dialogs: type
+// into boxes by name, press buttons, click labels, read the log.
+
+#include "equations/HlsWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WidgetDriver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace molan::test {
+
+class Hls {
+public:
+    Hls() { open(); }
+
+    // A fresh window (its load step runs) on the same program-wide state.
+    void reopen()
+    {
+        window_.reset();
+        open();
+    }
+
+    void fill(std::initializer_list<std::pair<const char16_t*, const char16_t*>> boxes)
+    {
+        for (const auto& [name, text] : boxes) {
+            auto* box = child<QLineEdit>(window_.get(), QString::fromUtf16(name));
+            ASSERT_NE(box, nullptr);
+            box->setText(QString::fromUtf16(text));
+        }
+    }
+
+    void press(const char16_t* button) { click(window_.get(), QString::fromUtf16(button)); }
+
+    // A left click on a control that is not a button (a label, the picture).
+    void clickOn(const char16_t* name)
+    {
+        auto* control = child<QWidget>(window_.get(), QString::fromUtf16(name));
+        ASSERT_NE(control, nullptr);
+        const QPointF inside(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, control->mapToGlobal(inside), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, control->mapToGlobal(inside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+        QApplication::sendEvent(control, &release);
+    }
+
+    void enterDeterminant(const QString& entries)
+    {
+        auto* box = child<QPlainTextEdit>(window_.get(), QStringLiteral("Text32"));
+        ASSERT_NE(box, nullptr);
+        box->setPlainText(entries);
+    }
+
+    // Accepts an order through Command7 and dismisses its messages.
+    void acceptOrder(const QString& order)
+    {
+        dialogs.queueAnswer(order);
+        press(u"Command7");
+        dialogs.clear();
+    }
+
+    const QString& log() const { return window_->logText(); }
+    QStringList logLines() const { return log().split(QStringLiteral("\r\n")); }
+    equations::HlsWindow& window() { return *window_; }
+
+    ScriptedDialogs dialogs;
+    equations::EquationsState state;
+    equations::DeterminantSettings determinant;
+
+private:
+    void open() { window_ = std::make_unique<equations::HlsWindow>(state, determinant, dialogs); }
+
+    std::unique_ptr<equations::HlsWindow> window_;
+};
+
+// Expected log lines from a table row.
+inline QStringList textLines(const std::vector<const char16_t*>& lines)
+{
+    QStringList list;
+    for (const char16_t* line : lines) {
+        list << QString::fromUtf16(line);
+    }
+    return list;
+}
+
+}  // namespace molan::test
