@@ -28,10 +28,15 @@ QString textFrom(const std::uint8_t* data, std::size_t size)
     return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
+bool mentionsNonFinite(const QString& text)
+{
+    return text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+           text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+}
+
 void checkShown(const QString& shownText, const char* where)
 {
-    if (shownText.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
-        shownText.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) {
+    if (mentionsNonFinite(shownText)) {
         std::fprintf(stderr, "%s shows a non-finite value: %s\n", where, shownText.toUtf8().constData());
         std::abort();
     }

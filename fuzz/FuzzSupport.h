@@ -16,6 +16,10 @@ void ensureApplication();
 // Bytes as UTF-8 text (invalid sequences become replacement characters).
 QString textFrom(const std::uint8_t* data, std::size_t size);
 
+// True when the text itself holds "inf" or "nan": passing such input
+// through unchanged is not a finding.
+bool mentionsNonFinite(const QString& text);
+
 // Aborts (a finding) when a text the user would see holds "inf" or "nan".
 void checkShown(const QString& shownText, const char* where);
 

@@ -1,0 +1,61 @@
+// Calculator key sequences: each byte presses one of the 48 keys, then 计算.
+
+#include "FuzzSupport.h"
+#include "RecordingDialogs.h"
+
+#include "app/WindowRegistry.h"
+#include "calculator/JsqWindow.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+
+using namespace molan;
+
+namespace {
+
+struct Harness {
+    fuzz::RecordingDialogs dialogs;
+    calculator::CalculatorState state;
+    calculator::DmsCycle dms;
+    WindowRegistry registry{[] {}};  // no other windows: navigation keys do nothing here
+    std::unique_ptr<calculator::JsqWindow> window;
+    QList<QPushButton*> keys;
+
+    Harness()
+    {
+        window = std::make_unique<calculator::JsqWindow>(state, dms, registry, dialogs);
+        keys = window->findChildren<QPushButton*>();
+        std::sort(keys.begin(), keys.end(),
+                  [](const QPushButton* a, const QPushButton* b) { return a->objectName() < b->objectName(); });
+    }
+
+    void check() const
+    {
+        fuzz::checkShown(window->displayText(), "calculator display");
+        fuzz::checkShown(window->bufferText(), "calculator buffer");
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::ensureApplication();
+    static Harness harness;
+    harness.window->Command20_Click();  // ↑: start from a cleared display
+    harness.state.Tempstr.clear();
+    harness.dialogs.messages.clear();
+    for (std::size_t i = 0; i < std::min<std::size_t>(size, 200); ++i) {
+        QPushButton* key = harness.keys[data[i] % harness.keys.size()];
+        if (key->objectName() == QStringLiteral("Command39")) {
+            continue;  // 退出 ends the run; nothing after it can be pressed
+        }
+        key->click();
+        harness.check();
+    }
+    harness.window->Command5_Click();
+    harness.check();
+    return 0;
+}

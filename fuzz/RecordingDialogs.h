@@ -1,0 +1,30 @@
+#pragma once
+// Dialogs for fuzz targets: each message is checked as it is shown, and
+// every input box is answered from the fuzz input.
+
+#include "FuzzSupport.h"
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace molan::fuzz {
+
+class RecordingDialogs final : public Dialogs {
+public:
+    void showMessage(const QString& text, MessageStyle, const QString& title) override
+    {
+        checkShown(text, "message box");
+        messages << text;
+        titles << title;
+    }
+    QString askText(const QString&, const QString&) override { return answer ? answer() : QString(); }
+
+    QStringList messages;
+    QStringList titles;
+    std::function<QString()> answer;
+};
+
+}  // namespace molan::fuzz

@@ -1,0 +1,2 @@
+molan_add_fuzzer(fuzz_calculator_keys LIBS molan_calculator_window SOURCES CalculatorKeysFuzzer.cpp RecordingDialogs.h)
+molan_add_fuzzer(fuzz_calculator_tokens LIBS molan_calculator_core SOURCES CalculatorTokensFuzzer.cpp)
