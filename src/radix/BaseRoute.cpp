@@ -1,0 +1,28 @@
+#include "BaseRoute.h"
+
+#include <array>
+
+namespace molan::radix {
+
+std::int16_t baseOfIndex(std::uint8_t index)
+{
+    constexpr std::array<std::int16_t, 4> kBases{2, 8, 10, 16};
+    return index < kBases.size() ? kBases[index] : std::int16_t{10};
+}
+
+ConversionResult convertBetweenBases(QStringView text, std::uint8_t source, std::uint8_t target)
+{
+    if (baseOfIndex(source) == baseOfIndex(target)) {
+        return {text.toString()};
+    }
+    if (baseOfIndex(source) == 10) {
+        return DToS(text, baseOfIndex(target));
+    }
+    ConversionResult decimal = SToD(baseOfIndex(source), text);
+    if (baseOfIndex(target) == 10 || decimal.failed()) {
+        return decimal;
+    }
+    return DToS(decimal.text, baseOfIndex(target));
+}
+
+}  // namespace molan::radix

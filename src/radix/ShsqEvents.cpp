@@ -1,0 +1,100 @@
+#include "ShsqWindow.h"
+
+#include "InputRules.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace molan::radix {
+namespace {
+
+// The input box takes no clipboard shortcut, whichever keys the platform uses.
+bool isClipboardShortcut(const QKeyEvent& key)
+{
+    return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+}
+
+// Ctrl with a letter types a control character, even where the platform
+// reports no text for it (Ctrl+A, Ctrl+Z …).
+bool typesControlLetter(const QKeyEvent& key)
+{
+    return key.modifiers().testFlag(Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
+}
+
+bool isLeftClickInside(const QWidget& widget, const QMouseEvent& mouse)
+{
+    return mouse.button() == Qt::LeftButton && widget.rect().contains(mouse.position().toPoint());
+}
+
+}  // namespace
+
+bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
+{
+    if (key.key() == Qt::Key_Backspace) {
+        return false;
+    }
+    if (isClipboardShortcut(key) || typesControlLetter(key)) {
+        return true;
+    }
+    // Delete and the caret keys type no character; they edit as usual.
+    if (key.key() == Qt::Key_Delete) {
+        return false;
+    }
+    const QString typed = key.text();
+    return std::any_of(typed.begin(), typed.end(),
+                       [this](QChar c) { return !typedCharacterPasses(state_.SrcBase, c); });
+}
+
+bool ShsqWindow::filterFrameDrop(int frameIndex, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop:
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        Frame1_DragDrop(frameIndex);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1) {
+        if (event->type() == QEvent::KeyPress) {
+            return Text1_KeyPress(*static_cast<QKeyEvent*>(event));
+        }
+        if (event->type() == QEvent::FocusIn) {
+            Text1_GotFocus();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (watched == Label2 && isLeftClickInside(*Label2, mouse)) {
+            Label2_Click();
+        } else if (watched == Picture1 && isLeftClickInside(*Picture1, mouse)) {
+            Picture1_Click();
+        } else if (watched == Picture2 && isLeftClickInside(*Picture2, mouse)) {
+            Picture2_Click();
+        }
+        return false;
+    }
+    for (int index = 0; index < static_cast<int>(Frame1.size()); ++index) {
+        if (watched == Frame1[index]) {
+            return filterFrameDrop(index, event);
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+}  // namespace molan::radix

@@ -1,0 +1,77 @@
+#include "ShsqWindow.h"
+
+#include "BaseRoute.h"
+#include "FailureText.h"
+#include "InputRules.h"
+#include "app/Dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace molan::radix {
+
+// Choosing a base never converts the current input again: it empties it.
+void ShsqWindow::Option1_Click(int Index)
+{
+    state_.SrcBase = static_cast<std::uint8_t>(Index);
+    setText1(QString());
+    Text1->setFocus();
+}
+
+void ShsqWindow::Option2_Click(int Index)
+{
+    state_.DstBase = static_cast<std::uint8_t>(Index);
+    setText1(QString());
+    Text1->setFocus();
+}
+
+void ShsqWindow::Text1_GotFocus() { Text1->setSelection(0, static_cast<int>(Text1->text().size())); }
+
+// Every change of the input, the program's own included. Upper-casing and the
+// second-point cut change the text again, which runs this handler nested
+// before the outer run goes on; both runs then write the same output.
+void ShsqWindow::Text1_Change()
+{
+    setText1(Text1->text().toUpper());
+    if (const std::optional<QString> cut = cutAtSecondPoint(Text1->text())) {
+        setText1(*cut);
+    }
+    Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
+    showConversionOf(Text1->text());
+}
+
+void ShsqWindow::Label2_Click() { showPicture2(true); }
+
+void ShsqWindow::Picture1_Click() { showPicture2(true); }
+
+void ShsqWindow::Picture2_Click() { showPicture2(false); }
+
+void ShsqWindow::Frame1_DragDrop(int /*Index*/) { showPicture2(true); }
+
+void ShsqWindow::setText1(const QString& text)
+{
+    if (Text1->text() != text) {
+        Text1->setText(text);
+    }
+}
+
+void ShsqWindow::showConversionOf(const QString& text)
+{
+    const ConversionResult result = convertBetweenBases(text, state_.SrcBase, state_.DstBase);
+    if (result.failed()) {
+        dialogs_.showMessage(failureDescription(result.failure), MessageStyle::Warning, kFailureTitle);
+    }
+    Text2->setText(result.text);
+}
+
+void ShsqWindow::showPicture2(bool shown)
+{
+    Picture2->setVisible(shown);
+    if (shown) {
+        Picture2->raise();
+    }
+}
+
+}  // namespace molan::radix

@@ -1,0 +1,106 @@
+#include "radix/BaseRoute.h"
+#include "radix/FailureText.h"
+#include "radix/InputRules.h"
+
+#include "RowName.h"
+
+#include <gtest/gtest.h>
+
+namespace molan::radix {
+namespace {
+
+using test::PrintTo;
+
+struct RouteCase {
+    const char* name;
+    BaseIndex source;
+    BaseIndex target;
+    const char16_t* input;
+    const char16_t* output;
+};
+
+class RouteConverts : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteConverts, InputToOutput)
+{
+    const ConversionResult result =
+        convertBetweenBases(QString::fromUtf16(GetParam().input), GetParam().source, GetParam().target);
+    EXPECT_EQ(result.failure, RadixFailure::None);
+    EXPECT_EQ(result.text, QString::fromUtf16(GetParam().output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radix, RouteConverts,
+    ::testing::Values(RouteCase{"octalToDecimal", Octal, Decimal, u"17", u"15"},
+                      RouteCase{"binaryToOctalThroughDecimal", Binary, Octal, u"1.1", u"1.4"},
+                      RouteCase{"zeroIntegerGivesNoDigit", Binary, Octal, u"0.1", u".4"},
+                      RouteCase{"zeroGivesEmpty", Binary, Octal, u"0", u""},
+                      RouteCase{"hexToBinary", Hexadecimal, Binary, u"A.8", u"1010.1"},
+                      RouteCase{"decimalToHex", Decimal, Hexadecimal, u"255", u"FF"},
+                      RouteCase{"sameBaseUnchanged", Binary, Binary, u"12", u"12"},
+                      RouteCase{"emptyToDecimalIsZero", Hexadecimal, Decimal, u"", u"0"},
+                      RouteCase{"emptyBetweenNonDecimalIsEmpty", Binary, Hexadecimal, u"", u""},
+                      RouteCase{"emptyFromDecimalIsEmpty", Decimal, Octal, u"", u""},
+                      RouteCase{"smallValueKeepsItsDigits", Binary, Octal, u"0.00000000000001", u".00002"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Radix, RouteReportsOneFailureFromEitherStage)
+{
+    // 2^31 reaches decimal, then fails the 32-bit integer part of DToS.
+    const ConversionResult tooLarge = convertBetweenBases(QStringLiteral("1") + QString(31, u'0'), Binary, Octal);
+    EXPECT_EQ(tooLarge.failure, RadixFailure::Overflow);
+    EXPECT_EQ(tooLarge.text, QString());
+    // SToD fails; DToS is not asked to convert anything further.
+    const ConversionResult notADigit = convertBetweenBases(u"-1", Hexadecimal, Binary);
+    EXPECT_EQ(notADigit.failure, RadixFailure::NotANumber);
+    EXPECT_EQ(notADigit.text, QString());
+}
+
+TEST(Radix, EveryFailureHasAChineseDescription)
+{
+    for (const RadixFailure failure :
+         {RadixFailure::Overflow, RadixFailure::NotANumber, RadixFailure::InvalidOperation}) {
+        EXPECT_FALSE(failureDescription(failure).isEmpty());
+    }
+    EXPECT_NE(failureDescription(RadixFailure::Overflow), failureDescription(RadixFailure::NotANumber));
+    EXPECT_EQ(kFailureTitle, QStringLiteral("提示"));
+}
+
+struct AlphabetCase {
+    const char* name;
+    BaseIndex source;
+    const char16_t* passing;
+    const char16_t* refused;
+};
+
+class TypedCharacters : public ::testing::TestWithParam<AlphabetCase> {};
+
+TEST_P(TypedCharacters, PassOnlyTheBaseDigitsAndThePoint)
+{
+    for (const QChar c : QString::fromUtf16(GetParam().passing)) {
+        EXPECT_TRUE(typedCharacterPasses(GetParam().source, c)) << QString(c).toStdString();
+    }
+    for (const QChar c : QString::fromUtf16(GetParam().refused)) {
+        EXPECT_FALSE(typedCharacterPasses(GetParam().source, c)) << QString(c).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radix, TypedCharacters,
+    ::testing::Values(AlphabetCase{"binary", Binary, u"01.", u"23aA-+ ,\x03\r"},
+                      AlphabetCase{"octal", Octal, u"01234567.", u"89aAeE"},
+                      AlphabetCase{"decimal", Decimal, u"0123456789.", u"aAeE-+, ０"},
+                      AlphabetCase{"hexadecimal", Hexadecimal, u"0123456789abcdefABCDEF.", u"gGxX-\x16"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Radix, SecondPointCutsTheRestOff)
+{
+    EXPECT_EQ(cutAtSecondPoint(u"1.2.3"), QStringLiteral("1.2"));
+    EXPECT_EQ(cutAtSecondPoint(u"1.5."), QStringLiteral("1.5"));
+    EXPECT_EQ(cutAtSecondPoint(u"..5"), QStringLiteral("."));
+    EXPECT_EQ(cutAtSecondPoint(u"1.5"), std::nullopt);
+    EXPECT_EQ(cutAtSecondPoint(u"15"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace molan::radix

@@ -1,0 +1,60 @@
+#pragma once
+// A converter window on the offscreen platform, driven with real key and
+// mouse events and read through its named controls.
+
+#include "radix/ShsqWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WidgetDriver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace molan::test {
+
+// Sends a key the way a keyboard does: press, then release.
+inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+inline void leftClick(QWidget* target)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+class Converter {
+public:
+    Converter() : window_(std::make_unique<radix::ShsqWindow>(state_, dialogs_)) {}
+
+    void chooseSource(int index) { click(window_.get(), QStringLiteral("Option1_%1").arg(index)); }
+    void chooseTarget(int index) { click(window_.get(), QStringLiteral("Option2_%1").arg(index)); }
+    void type(const QString& text) { typeText(input(), text); }
+
+    QLineEdit* input() const { return child<QLineEdit>(window_.get(), QStringLiteral("Text1")); }
+    QLineEdit* output() const { return child<QLineEdit>(window_.get(), QStringLiteral("Text2")); }
+    QWidget* control(const QString& name) const { return child<QWidget>(window_.get(), name); }
+
+    radix::ShsqWindow& window() { return *window_; }
+    radix::ConverterState& state() { return state_; }
+    ScriptedDialogs& dialogs() { return dialogs_; }
+
+private:
+    ScriptedDialogs dialogs_;
+    radix::ConverterState state_;
+    std::unique_ptr<radix::ShsqWindow> window_;
+};
+
+}  // namespace molan::test

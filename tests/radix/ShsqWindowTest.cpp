@@ -1,0 +1,293 @@
+#include "ConverterHarness.h"
+#include "RowName.h"
+
+#include "radix/BaseRoute.h"
+#include "radix/FailureText.h"
+#include "ui/Twips.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace molan::test {
+namespace {
+
+using molan::test::PrintTo;
+
+using radix::BaseIndex;
+
+struct TypingCase {
+    const char* name;
+    BaseIndex source;
+    BaseIndex target;
+    const char16_t* typed;
+    const char16_t* input;
+    const char16_t* output;
+};
+
+class Typing : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(Typing, FiltersUpperCasesAndConvertsAsTyped)
+{
+    Converter converter;
+    converter.chooseSource(GetParam().source);
+    converter.chooseTarget(GetParam().target);
+    converter.type(QString::fromUtf16(GetParam().typed));
+    EXPECT_EQ(converter.input()->text(), QString::fromUtf16(GetParam().input));
+    EXPECT_EQ(converter.output()->text(), QString::fromUtf16(GetParam().output));
+    EXPECT_EQ(converter.input()->cursorPosition(), converter.input()->text().size());
+    EXPECT_TRUE(converter.dialogs().messages().empty());
+}
+
+using radix::Binary;
+using radix::Decimal;
+using radix::Hexadecimal;
+using radix::Octal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, Typing,
+    ::testing::Values(TypingCase{"decimalToBinary", Decimal, Binary, u"10", u"10", u"1010"},
+                      TypingCase{"decimalToHex", Decimal, Hexadecimal, u"255", u"255", u"FF"},
+                      TypingCase{"hexLowerCaseUpperCased", Hexadecimal, Decimal, u"ff", u"FF", u"255"},
+                      TypingCase{"binaryKeepsOnlyZeroOneAndPoint", Binary, Decimal, u"12a0-1 .1", u"101.1", u"5.5"},
+                      TypingCase{"octalRefusesEightAndNine", Octal, Decimal, u"1789", u"17", u"15"},
+                      TypingCase{"decimalRefusesLettersAndSigns", Decimal, Binary, u"1aE-+5,", u"15", u"1111"},
+                      TypingCase{"hexRefusesPastF", Hexadecimal, Decimal, u"fgz1", u"F1", u"241"},
+                      TypingCase{"secondPointTypedIsDropped", Decimal, Binary, u"1.5.", u"1.5", u"1.1"},
+                      TypingCase{"binaryToOctal", Binary, Octal, u"1.1", u"1.1", u"1.4"},
+                      TypingCase{"zeroIntegerGivesNoDigit", Binary, Octal, u"0.1", u"0.1", u".4"},
+                      TypingCase{"zeroGivesEmptyOutput", Binary, Octal, u"0", u"0", u""},
+                      TypingCase{"trailingPointWhileTyping", Decimal, Binary, u"5.", u"5.", u"101"},
+                      TypingCase{"sameBaseShowsInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Converter, TypingAnywhereLeavesTheCaretAtTheEnd)
+{
+    Converter converter;
+    converter.type(QStringLiteral("123"));
+    converter.input()->setCursorPosition(1);
+    converter.type(QStringLiteral("4"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("1423"));
+    EXPECT_EQ(converter.input()->cursorPosition(), 4);
+}
+
+TEST(Converter, APointTypedBeforeTheOldOneDropsEverythingFromIt)
+{
+    Converter converter;
+    converter.type(QStringLiteral("12.75"));
+    converter.input()->setCursorPosition(1);
+    converter.type(QStringLiteral("."));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(converter.input()->cursorPosition(), 3);
+}
+
+TEST(Converter, BackspaceAndDeleteEditInEveryBase)
+{
+    Converter converter;
+    converter.chooseSource(Hexadecimal);
+    converter.chooseTarget(Decimal);
+    converter.type(QStringLiteral("1ff"));
+    pressKey(converter.input(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("1F"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("31"));
+    converter.input()->setCursorPosition(0);
+    pressKey(converter.input(), Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("F"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("15"));
+}
+
+TEST(Converter, ClipboardShortcutsDoNothingInTheInput)
+{
+    Converter converter;
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    converter.type(QStringLiteral("12"));
+    pressKey(converter.input(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    pressKey(converter.input(), Qt::Key_V, Qt::ControlModifier);
+    pressKey(converter.input(), Qt::Key_Insert, Qt::ShiftModifier);
+    pressKey(converter.input(), Qt::Key_A, Qt::ControlModifier);
+    pressKey(converter.input(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1100"));
+}
+
+TEST(Converter, ChoosingABaseEmptiesTheInputWithoutConvertingItAgain)
+{
+    Converter converter;
+    converter.type(QStringLiteral("10"));
+    converter.chooseSource(Binary);
+    EXPECT_EQ(converter.state().SrcBase, Binary);
+    EXPECT_EQ(converter.input()->text(), QString());
+    EXPECT_EQ(converter.output()->text(), QString());
+
+    converter.type(QStringLiteral("11"));
+    converter.chooseTarget(Decimal);
+    EXPECT_EQ(converter.state().DstBase, Decimal);
+    EXPECT_EQ(converter.input()->text(), QString());
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("0"));
+
+    // Already empty: no change, so the output keeps what it showed.
+    converter.chooseTarget(Hexadecimal);
+    EXPECT_EQ(converter.state().DstBase, Hexadecimal);
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(converter.dialogs().messages().empty());
+}
+
+TEST(Converter, LoadStartsFromDecimalToBinaryWhateverTheStateHeld)
+{
+    radix::ConverterState state{3, 1};
+    ScriptedDialogs dialogs;
+    radix::ShsqWindow window(state, dialogs);
+    EXPECT_EQ(state.SrcBase, Decimal);
+    EXPECT_EQ(state.DstBase, Binary);
+    EXPECT_TRUE(child<QRadioButton>(&window, QStringLiteral("Option1_2"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&window, QStringLiteral("Option2_0"))->isChecked());
+}
+
+const RecordedMessage kOverflowBox{radix::failureDescription(radix::RadixFailure::Overflow), MessageStyle::Warning,
+                                   QStringLiteral("提示")};
+const RecordedMessage kNotANumberBox{radix::failureDescription(radix::RadixFailure::NotANumber),
+                                     MessageStyle::Warning, QStringLiteral("提示")};
+
+TEST(Converter, OverflowTypedShowsOneWarningAndEmptiesTheOutput)
+{
+    Converter converter;
+    converter.type(QStringLiteral("300000000"));
+    EXPECT_TRUE(converter.dialogs().messages().empty());
+    converter.type(QStringLiteral("0"));
+    EXPECT_EQ(converter.dialogs().messages(), std::vector<RecordedMessage>{kOverflowBox});
+    EXPECT_EQ(converter.output()->text(), QString());
+}
+
+struct PasteCase {
+    const char* name;
+    BaseIndex source;
+    BaseIndex target;
+    QString pasted;
+    const char16_t* input;
+    const char16_t* output;
+    std::vector<RecordedMessage> messages;
+};
+
+class Pasting : public ::testing::TestWithParam<PasteCase> {};
+
+// Each run the paste sets off, nested ones included, converts and reports once.
+TEST_P(Pasting, IsCleanedUpAndReportedByEveryRun)
+{
+    Converter converter;
+    converter.chooseSource(GetParam().source);
+    converter.chooseTarget(GetParam().target);
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
+    converter.input()->paste();
+    EXPECT_EQ(converter.input()->text(), QString::fromUtf16(GetParam().input));
+    EXPECT_EQ(converter.output()->text(), QString::fromUtf16(GetParam().output));
+    EXPECT_EQ(converter.dialogs().messages(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, Pasting,
+    ::testing::Values(
+        PasteCase{"secondPointCut", Decimal, Binary, "1.2.3", u"1.2",
+                  u"1.001100110011001100110011001100110011001100110011001101", {}},
+        PasteCase{"minusFailsOnce", Decimal, Binary, "-5", u"-5", u"", {kOverflowBox}},
+        PasteCase{"upperCasingRunsTwice", Hexadecimal, Binary, "-a", u"-A", u"", {kNotANumberBox, kNotANumberBox}},
+        PasteCase{"cutRunsTwice", Decimal, Octal, "3000000000.5.1", u"3000000000.5", u"",
+                  {kOverflowBox, kOverflowBox}},
+        PasteCase{"upperCasingAndCutRunThrice", Hexadecimal, Decimal, "g.1.2", u"G.1", u"",
+                  {kNotANumberBox, kNotANumberBox, kNotANumberBox}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Converter, OverlongPasteKeepsItsText)
+{
+    Converter converter;
+    converter.chooseSource(Binary);
+    converter.chooseTarget(Decimal);
+    QGuiApplication::clipboard()->setText(QString(40000, u'1'));
+    converter.input()->paste();
+    EXPECT_EQ(converter.input()->text().size(), 40000);
+    EXPECT_EQ(converter.dialogs().messages(), std::vector<RecordedMessage>{kOverflowBox});
+}
+
+TEST(Converter, CaptionAndPictureShowTheSketchAndTheSketchHidesItself)
+{
+    Converter converter;
+    QWidget* sketch = converter.control(QStringLiteral("Picture2"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_TRUE(sketch->isHidden());
+    for (const QString& opener : {QStringLiteral("Label2"), QStringLiteral("Picture1")}) {
+        leftClick(converter.control(opener));
+        EXPECT_FALSE(sketch->isHidden()) << opener.toStdString();
+        EXPECT_EQ(sketch->geometry(), ui::twipsRect(0, -120, 12735, 9135));
+        leftClick(sketch);
+        EXPECT_TRUE(sketch->isHidden());
+    }
+}
+
+TEST(Converter, DroppingOnAnOptionFrameShowsTheSketch)
+{
+    Converter converter;
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("10"));
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    // Qt delivers drops only during a real drag, so the window's filter gets it directly.
+    EXPECT_TRUE(converter.window().eventFilter(converter.control(QStringLiteral("Frame1_1")), &drop));
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_FALSE(converter.control(QStringLiteral("Picture2"))->isHidden());
+    EXPECT_EQ(converter.input()->text(), QString());
+}
+
+TEST(Converter, GainingFocusSelectsTheWholeInput)
+{
+    Converter converter;
+    converter.window().show();
+    QApplication::setActiveWindow(&converter.window());
+    converter.type(QStringLiteral("101"));
+    converter.chooseSource(Binary);  // empties the input and gives it the focus
+    converter.type(QStringLiteral("101"));
+    converter.control(QStringLiteral("Option2_1"))->setFocus();
+    converter.input()->setFocus();
+    EXPECT_TRUE(converter.input()->hasFocus());
+    EXPECT_EQ(converter.input()->selectedText(), QStringLiteral("101"));
+    EXPECT_EQ(converter.input()->selectionStart(), 0);
+}
+
+TEST(Converter, ControlsSitWhereTheLayoutPutsThemInTheirColoursAndFonts)
+{
+    Converter converter;
+    struct Place {
+        const char* name;
+        QRect twips;
+    };
+    for (const Place& place : {Place{"Frame1_0", QRect(0, 0, 5415, 975)}, Place{"Label1_0", QRect(120, 285, 855, 255)},
+                               Place{"Option1_0", QRect(840, 240, 855, 255)}, Place{"Option1_3", QRect(3720, 240, 1095, 255)},
+                               Place{"Text1", QRect(0, 960, 5415, 615)}, Place{"Frame1_1", QRect(0, 2160, 5415, 855)},
+                               Place{"Label1_4", QRect(0, 240, 975, 255)}, Place{"Option2_2", QRect(2760, 240, 855, 255)},
+                               Place{"Text2", QRect(0, 3000, 5415, 735)}, Place{"Picture1", QRect(5400, 0, 7335, 3735)},
+                               Place{"Label2", QRect(240, 3720, 12615, 5415)}}) {
+        const QWidget* control = converter.control(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(geometryInTwips(control), place.twips) << place.name;
+    }
+    EXPECT_EQ(converter.window().size(), ui::twipsSize(12645, 9135));
+    EXPECT_EQ(converter.window().palette().color(QPalette::Window), QColor(128, 128, 255));
+    for (const QLineEdit* box : {converter.input(), converter.output()}) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 255, 0));
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->font().pointSizeF(), 12.0);
+    }
+    EXPECT_TRUE(converter.output()->isReadOnly());
+    const QStringList captions{"二进制", "八进制", "十进制", "十六进制"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option1_%1").arg(k))->text(), captions[k]);
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option2_%1").arg(k))->text(), captions[k]);
+    }
+    const auto* caption = child<QLabel>(&converter.window(), QStringLiteral("Label2"));
+    EXPECT_TRUE(caption->font().bold());
+    EXPECT_TRUE(caption->text().startsWith(QStringLiteral("单击")));
+}
+
+}  // namespace
+}  // namespace molan::test
