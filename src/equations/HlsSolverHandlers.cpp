@@ -47,32 +47,17 @@ void HlsWindow::Command3_Click()
 void HlsWindow::Command2_Click()
 {
     ++state_.problemNo;
-    TwoEquations s;
-    s.a1 = coefficient(u"Text7");
-    s.b1 = coefficient(u"Text6");
-    s.c1 = coefficient(u"Text5");
-    s.a2 = coefficient(u"Text10");
-    s.b2 = coefficient(u"Text9");
-    s.c2 = coefficient(u"Text8");
+    const TwoEquations s{coefficient(u"Text7"),  coefficient(u"Text6"), coefficient(u"Text5"),
+                         coefficient(u"Text10"), coefficient(u"Text9"), coefficient(u"Text8")};
     writeSolution(solveTwoEquations(state_.problemNo, s));
 }
 
 void HlsWindow::Command6_Click()
 {
     ++state_.problemNo;
-    ThreeEquations s;
-    s.a1 = coefficient(u"Text23");
-    s.b1 = coefficient(u"Text24");
-    s.c1 = coefficient(u"Text25");
-    s.d1 = coefficient(u"Text26");
-    s.a2 = coefficient(u"Text20");
-    s.b2 = coefficient(u"Text21");
-    s.c2 = coefficient(u"Text22");
-    s.d2 = coefficient(u"Text27");
-    s.a3 = coefficient(u"Text30");
-    s.b3 = coefficient(u"Text29");
-    s.c3 = coefficient(u"Text28");
-    s.d3 = coefficient(u"Text31");
+    const ThreeEquations s{coefficient(u"Text23"), coefficient(u"Text24"), coefficient(u"Text25"), coefficient(u"Text26"),
+                           coefficient(u"Text20"), coefficient(u"Text21"), coefficient(u"Text22"), coefficient(u"Text27"),
+                           coefficient(u"Text30"), coefficient(u"Text29"), coefficient(u"Text28"), coefficient(u"Text31")};
     writeSolution(solveThreeEquations(state_.problemNo, s));
 }
 

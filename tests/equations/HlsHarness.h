@@ -12,12 +12,14 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace molan::test {
+
+// Coefficient boxes and the texts typed into them.
+using Boxes = std::vector<std::pair<const char16_t*, const char16_t*>>;
 
 class Hls {
 public:
@@ -30,7 +32,7 @@ public:
         open();
     }
 
-    void fill(std::initializer_list<std::pair<const char16_t*, const char16_t*>> boxes)
+    void fill(const Boxes& boxes)
     {
         for (const auto& [name, text] : boxes) {
             auto* box = child<QLineEdit>(window_.get(), QString::fromUtf16(name));
@@ -93,5 +95,18 @@ inline QStringList textLines(const std::vector<const char16_t*>& lines)
     }
     return list;
 }
+
+// One solver click on a fresh window: the boxes typed, the button pressed and
+// every line of the log afterwards.
+struct SolverCase {
+    const char* name;
+    const char16_t* button;
+    Boxes boxes;
+    std::vector<const char16_t*> lines;
+};
+
+class SolverLog : public ::testing::TestWithParam<SolverCase> {};
+
+inline std::string solverCaseName(const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; }
 
 }  // namespace molan::test

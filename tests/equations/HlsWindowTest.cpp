@@ -152,7 +152,7 @@ TEST(HlsWindow, ReopeningStartsAfreshButKeepsTheDeterminantOrder)
 struct OverflowCase {
     const char* name;
     const char16_t* button;
-    std::vector<std::pair<const char16_t*, const char16_t*>> boxes;
+    Boxes boxes;
 };
 
 class Overflow : public ::testing::TestWithParam<OverflowCase> {};
@@ -162,9 +162,7 @@ class Overflow : public ::testing::TestWithParam<OverflowCase> {};
 TEST_P(Overflow, WarnsAndWritesNothing)
 {
     Hls hls;
-    for (const auto& box : GetParam().boxes) {
-        hls.fill({box});
-    }
+    hls.fill(GetParam().boxes);
     hls.press(GetParam().button);
     ASSERT_EQ(hls.dialogs.messages().size(), 1u);
     EXPECT_EQ(hls.dialogs.messages()[0],
