@@ -3,6 +3,9 @@
 #include "BufferEvaluation.h"
 
 #include "app/Dialogs.h"
+#include "ui/Announce.h"
+
+#include <QLabel>
 
 namespace molan::calculator {
 
@@ -22,7 +25,9 @@ void JsqWindow::Command5_Click()
     }
     const Rewrite result = evaluateBuffer(state_.Tempstr);
     showMessages(result.messages);
+    const auto shownBefore = static_cast<int>(Label1->text().size());
     setDisplay(display_ + QStringLiteral("\r\n=") + result.text);
+    ui::announceInsertedText(Label1, shownBefore, QStringLiteral("\n=") + result.text);
     state_.Tempstr = result.text;
 }
 

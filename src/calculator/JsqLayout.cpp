@@ -134,6 +134,7 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, WindowRegistry& regi
 {
     buildDisplay();
     buildKeypad();
+    installKeyboardShortcuts();
 }
 
 void JsqWindow::buildDisplay()

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+class QKeyEvent;
 class QLabel;
 
 namespace molan {
@@ -81,7 +82,13 @@ public:
     void Command40_Click();
     void Command5_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void installKeyboardShortcuts();
+    bool pressShortcutKey(const QKeyEvent& event);
     void buildDisplay();
     void buildKeypad();
     void append(const QString& displayPart, const QString& bufferPart);
