@@ -178,8 +178,9 @@ void HlsWindow::buildCoefficientFrames()
                                       QString::fromUtf16(spec.caption), spec.box, 14.25);
     }
     for (const BoxSpec& spec : kCoefficientBoxes) {
-        QLineEdit* box = ui::addTextBox(coefficientFrame(spec.frame), QString::fromUtf16(spec.name),
-                                        QString::fromUtf16(spec.text), spec.box, QString::fromUtf16(spec.accessibleName));
+        QLineEdit* box =
+            ui::addTextBox(coefficientFrame(spec.frame), QString::fromUtf16(spec.name), QString::fromUtf16(spec.text),
+                           spec.box, QString::fromUtf16(spec.accessibleName));
         box->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
         ui::setFaceColor(box, boxColour(this, spec.colour));
     }

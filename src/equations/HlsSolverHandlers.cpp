@@ -55,9 +55,10 @@ void HlsWindow::Command2_Click()
 void HlsWindow::Command6_Click()
 {
     ++state_.problemNo;
-    const ThreeEquations s{coefficient(u"Text23"), coefficient(u"Text24"), coefficient(u"Text25"), coefficient(u"Text26"),
-                           coefficient(u"Text20"), coefficient(u"Text21"), coefficient(u"Text22"), coefficient(u"Text27"),
-                           coefficient(u"Text30"), coefficient(u"Text29"), coefficient(u"Text28"), coefficient(u"Text31")};
+    const ThreeEquations s{
+        coefficient(u"Text23"), coefficient(u"Text24"), coefficient(u"Text25"), coefficient(u"Text26"),
+        coefficient(u"Text20"), coefficient(u"Text21"), coefficient(u"Text22"), coefficient(u"Text27"),
+        coefficient(u"Text30"), coefficient(u"Text29"), coefficient(u"Text28"), coefficient(u"Text31")};
     writeSolution(solveThreeEquations(state_.problemNo, s));
 }
 

@@ -75,7 +75,8 @@ void drawRootPlane(QPainter& painter)
         const QPointF centre(origin.x() + root.re * kUnit, origin.y() - root.im * kUnit);
         painter.drawEllipse(centre, 6, 6);
         painter.setPen(kRootInk);
-        painter.drawText(centre + QPointF(root.re > 0 ? 10 : -30, root.im > 0 ? -8 : 18), QString::fromUtf16(root.name));
+        const QPointF labelOffset(root.re > 0 ? 10 : -30, root.im > 0 ? -8 : 18);
+        painter.drawText(centre + labelOffset, QString::fromUtf16(root.name));
         painter.setPen(Qt::NoPen);
     }
     painter.setBrush(Qt::NoBrush);
