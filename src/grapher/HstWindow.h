@@ -1,29 +1,129 @@
 #pragma once
-// The function grapher window.
+// The function grapher window: the canvas Picture1 with its frame and tick
+// labels, the family list and input boxes with 作图 and 清除图像, the
+// coordinate-system buttons and the ellipse and ellipsoid calculator panels.
+// Layout, handlers and the calculator panels live in separate files.
 
+#include "CanvasGraphSurface.h"
 #include "GrapherState.h"
+#include "PlotChecks.h"
+#include "ui/Controls.h"
 #include "ui/ToolWindow.h"
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace molan {
 class Dialogs;
 class WindowRegistry;
+namespace ui {
+class Canvas;
+}
 }  // namespace molan
 
 namespace molan::grapher {
+
+class EllipsoidPicture;
+struct PlotOutcome;
+
+// The window, its controls and the canvas share one background.
+inline const QColor kGrapherBackground(255, 192, 255);
 
 class HstWindow final : public ToolWindow {
     Q_OBJECT
 public:
     HstWindow(GrapherState& state, WindowRegistry& registry, Dialogs& dialogs);
+    ~HstWindow() override;
 
+    // The grapher
+    void Combo1_Click();
+    void hua_Click();
+    void qingchu_Click();
     void sisuanqi_Click();
+    // Coordinate systems and field resets
+    void Command3_Click();
+    void Command4_Click();
+    void Picture3_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    // Ellipse panel
+    void Command15_Click();
+    void Command2_Click();
+    void Command14_Click();
+    void Command13_Click();
+    void Label13_Click();
+    // Ellipsoid panel
+    void Command1_Click();
+    void Command12_Click();
+    void Command11_Click();
+    void Command10_Click();
+    void Label12_Click();
 
 private:
+    QPushButton* addGrapherButton(QWidget* parent, const QString& name, const QString& caption, ui::TwipsBox box,
+                                  void (HstWindow::*handler)());
+    QLineEdit* addGrapherTextBox(QWidget* parent, const QString& name, ui::TwipsBox box,
+                                 const QString& accessibleName);
+    void buildGrapherControls();
+    void buildTickLabels();
+    void buildCoordinateButtons();
+    struct AxisRow;
+    QLineEdit* addAxisRow(QGroupBox* panel, const AxisRow& row);
+    QGroupBox* addPanel(const QString& name, const QString& caption, ui::TwipsBox box);
+    void buildEllipsePanel();
+    void buildEllipsoidPanel();
     void Form_Load();
+
+    BoxTexts boxTexts() const;
+    void setupEqualScale();
+    void plot(int family);
+    void reportRefusal(const PlotOutcome& outcome);
+    void applyFamily(int index);
 
     GrapherState& state_;
     WindowRegistry& registry_;
     Dialogs& dialogs_;
+
+    ui::Canvas* Picture1 = nullptr;
+    TickLabelControls tickLabels_;
+    std::unique_ptr<CanvasGraphSurface> surface_;
+
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* minx = nullptr;
+    QLabel* maxx = nullptr;
+    QLabel* Alab = nullptr;
+    QLabel* Blab = nullptr;
+    QLabel* Clab = nullptr;
+    QLineEdit* x_min = nullptr;
+    QLineEdit* x_max = nullptr;
+    QLineEdit* a_num = nullptr;
+    QLineEdit* b_num = nullptr;
+    QLineEdit* c_num = nullptr;
+    std::array<QPushButton*, 5> refreshButtons_{};  // Command5..Command9
+
+    EllipsoidPicture* Picture3 = nullptr;
+
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label9 = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* Label11 = nullptr;
 };
 
 }  // namespace molan::grapher

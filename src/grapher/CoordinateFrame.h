@@ -1,0 +1,51 @@
+#pragma once
+// The fixed frame every graph is drawn on: a grid of 400-twip cells about the
+// origin at canvas (3300, 2500), 7 labelled cells right and left of the y axis
+// and 6 above and below the x axis. Only the value of a cell (the units)
+// changes.
+//
+//   fitUnits(5, 9)  -> x_unit 1, y_unit 2   (labels 1..7 and 2..12)
+//   fitUnits(7, 0)  -> x_unit 2, y_unit 1
+
+#include "GrapherState.h"
+#include "GraphSurface.h"
+
+#include <optional>
+
+namespace molan::grapher {
+
+inline constexpr double kOriginX = 3300.0;
+inline constexpr double kOriginY = 2500.0;
+inline constexpr double kCellTwips = 400.0;
+inline constexpr int kLabelledCellsX = 7;
+inline constexpr int kLabelledCellsY = 6;
+
+struct Units {
+    double x_unit = 1.0;
+    double y_unit = 1.0;
+};
+
+// buxian: the thin grid, then the two thick axes; leaves the pen at width 2.
+void buxian(GraphSurface& surface);
+
+// zuobiao: blank tick labels when quan is 0, otherwise the multiples of the
+// whole parts of the current units.
+void zuobiao(int quan, const GrapherState& state, GraphSurface& surface);
+
+// Units that show at least X and Y inside the labelled cells; none when a
+// unit or a label value would leave the double range.
+std::optional<Units> fitUnits(double largestX, double largestY);
+// Units whose labels can all be written as finite numbers.
+bool labelsFinite(const Units& units);
+
+// fit_scale with units from fitUnits: sets the units and scale_set, labels the ticks.
+void applyFittedUnits(const Units& units, GrapherState& state, GraphSurface& surface);
+
+double to_canvas_x(double x, const GrapherState& state);
+double to_canvas_y(double y, const GrapherState& state);
+
+// A canvas position in the single precision the canvas takes; finite values
+// beyond its range become the largest single so a clipped line keeps its course.
+float toSingle(double twips);
+
+}  // namespace molan::grapher

@@ -1,0 +1,136 @@
+// The function graphs: straight line, parabola, reciprocal sum, sine, cosine.
+#include "PlotFamilies.h"
+#include "Sampling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace molan::grapher {
+namespace {
+
+constexpr Rgb kLinearColour{0, 0, 255};
+constexpr Rgb kQuadraticColour{0, 0, 225};
+constexpr Rgb kReciprocalColour{0, 255, 0};
+constexpr Rgb kWaveColour{255, 0, 0};
+
+// Distance from the pole the reciprocal sum keeps.
+constexpr double kPoleGap = 0.1;
+
+double largerMagnitude(double first, double second) { return std::max(std::abs(first), std::abs(second)); }
+
+// Segments from (t, f(t)) to (t + step, f(t + step)) along the plot's range.
+template <typename Curve>
+void drawSampledCurve(PlotContext& context, Curve curve, Rgb colour)
+{
+    const double step = sampleStep(context.state);
+    walkSamples(context.state.x_start, context.state.x_end, context.state, [&](double& t) {
+        drawGraphSegment(context, t, curve(t), t + step, curve(t + step), colour);
+        return true;
+    });
+}
+
+// f(x) = a/x + b·x; undefined at the pole.
+std::optional<double> reciprocalSum(double a, double b, double x)
+{
+    if (x == 0.0) {
+        return std::nullopt;
+    }
+    return a / x + b * x;
+}
+
+}  // namespace
+
+PlotOutcome plotLinear(PlotContext& context)
+{
+    if (!context.in.x_start_int) {
+        return refused(PlotRefusal::StartOutOfRange);
+    }
+    const double a = context.in.a;
+    const double b = context.in.b;
+    const double xStart = *context.in.x_start_int;
+    const double xEnd = context.in.xmax;
+    const PlotEnds ends{xStart, xEnd, a * xStart + b, a * xEnd + b};
+    if (!settleFrame(ends, largerMagnitude(ends.y_start, ends.y_end), context)) {
+        return refused(PlotRefusal::Overflow);
+    }
+    // A straight line needs no sampling, whatever the frame.
+    drawGraphSegment(context, ends.x_start, ends.y_start, ends.x_end, ends.y_end, kLinearColour);
+    return {};
+}
+
+PlotOutcome plotQuadratic(PlotContext& context)
+{
+    if (!context.in.x_start_int) {
+        return refused(PlotRefusal::StartOutOfRange);
+    }
+    const double a = context.in.a;
+    const double b = context.in.b;
+    const double c = context.in.c;
+    const auto parabola = [a, b, c](double x) { return a * (x * x) + b * x + c; };
+    const double vertex = (4.0 * a * c - b * b) / (4.0 * a);
+    const double xStart = *context.in.x_start_int;
+    const PlotEnds ends{xStart, context.in.xmax, parabola(xStart), parabola(context.in.xmax)};
+    // The vertex sizes the y axis even when it lies outside the domain.
+    const double largestY = std::max(std::abs(vertex), largerMagnitude(ends.y_start, ends.y_end));
+    if (!settleFrame(ends, largestY, context)) {
+        return refused(PlotRefusal::Overflow);
+    }
+    drawSampledCurve(context, parabola, kQuadraticColour);
+    return {};
+}
+
+PlotOutcome plotWave(PlotContext& context, bool cosine)
+{
+    if (!context.in.x_start_int) {
+        return refused(PlotRefusal::StartOutOfRange);
+    }
+    const double a = context.in.a;
+    const double b = context.in.b;
+    const auto wave = [a, b, cosine](double x) { return cosine ? a * std::cos(b * x) : a * std::sin(b * x); };
+    const double xStart = *context.in.x_start_int;
+    const PlotEnds ends{xStart, context.in.xmax, wave(xStart), wave(context.in.xmax)};
+    if (!settleFrame(ends, std::abs(a), context)) {
+        return refused(PlotRefusal::Overflow);
+    }
+    drawSampledCurve(context, wave, kWaveColour);
+    return {};
+}
+
+PlotOutcome plotReciprocalSum(PlotContext& context)
+{
+    if (!context.in.x_start_int) {
+        return refused(PlotRefusal::StartOutOfRange);
+    }
+    const double a = context.in.a;
+    const double b = context.in.b;
+    const double xStart = *context.in.x_start_int == 0 ? kPoleGap : *context.in.x_start_int;
+    double xEnd = context.in.xmax;
+    if (std::abs(xEnd) < kPoleGap) {
+        xEnd = xEnd >= 0.0 ? kPoleGap : -kPoleGap;
+    }
+    // Neither end lies on the pole any more.
+    const PlotEnds ends{xStart, xEnd, *reciprocalSum(a, b, xStart), *reciprocalSum(a, b, xEnd)};
+    const bool spansPole = xStart < 0.0 && 0.0 < xEnd;
+    const double largestY =
+        spansPole ? std::abs(*reciprocalSum(a, b, kPoleGap)) : largerMagnitude(ends.y_start, ends.y_end);
+    if (!settleFrame(ends, largestY, context)) {
+        return refused(PlotRefusal::Overflow);
+    }
+    const double step = sampleStep(context.state);
+    walkSamples(xStart, xEnd, context.state, [&](double& t) {
+        if (std::abs(t) < kPoleGap) {
+            if (xEnd <= kPoleGap) {
+                return false;
+            }
+            t = kPoleGap;
+        }
+        // The far end can land exactly on the pole; that segment is left out.
+        if (const auto farY = reciprocalSum(a, b, t + step)) {
+            drawGraphSegment(context, t, *reciprocalSum(a, b, t), t + step, *farY, kReciprocalColour);
+        }
+        return true;
+    });
+    return {};
+}
+
+}  // namespace molan::grapher

@@ -1,0 +1,183 @@
+// The grapher window's controls and their places (twips).
+#include "HstWindow.h"
+
+#include "EllipsoidPicture.h"
+#include "NumberKeyFilter.h"
+
+#include "app/NumberText.h"
+#include "ui/Canvas.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace molan::grapher {
+
+namespace {
+
+constexpr int kTickLabelTop = 5280;
+constexpr int kTickLabelHeight = 255;
+constexpr int kXTickLabelWidth = 400;
+constexpr int kYTickLabelLeft = 6600;
+constexpr int kYTickLabelWidth = 600;
+
+QFrame* addRectangle(QWidget* parent, const QString& name, ui::TwipsBox box)
+{
+    auto* shape = new QFrame(parent);
+    shape->setObjectName(name);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
+    return shape;
+}
+
+QLabel* addTickLabel(QWidget* parent, const QString& name, const QString& text, ui::TwipsBox box)
+{
+    QLabel* label = ui::addLabel(parent, name, text, box);
+    label->setWordWrap(false);
+    return label;
+}
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+}  // namespace
+
+HstWindow::HstWindow(GrapherState& state, WindowRegistry& registry, Dialogs& dialogs)
+    : ToolWindow(QStringLiteral("HST"), QStringLiteral("墨岚—数学工具—函数图像"), 10245, 9930, kGrapherBackground),
+      state_(state), registry_(registry), dialogs_(dialogs)
+{
+    buildGrapherControls();
+    buildTickLabels();
+    buildCoordinateButtons();
+    buildEllipsoidPanel();
+    buildEllipsePanel();
+    Picture3 = new EllipsoidPicture(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setGeometry(ui::twipsRect(0, -120, 10215, 10095));
+    Picture3->hide();
+    connect(Picture3, &EllipsoidPicture::clicked, this, &HstWindow::Picture3_Click);
+    surface_ = std::make_unique<CanvasGraphSurface>(*Picture1, tickLabels_);
+    Form_Load();
+}
+
+HstWindow::~HstWindow() = default;
+
+QPushButton* HstWindow::addGrapherButton(QWidget* parent, const QString& name, const QString& caption,
+                                         ui::TwipsBox box, void (HstWindow::*handler)())
+{
+    QPushButton* button = ui::addButton(parent, name, caption, box);
+    ui::setFaceColor(button, kGrapherBackground);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QLineEdit* HstWindow::addGrapherTextBox(QWidget* parent, const QString& name, ui::TwipsBox box,
+                                        const QString& accessibleName)
+{
+    QLineEdit* edit = ui::addTextBox(parent, name, QString(), box, accessibleName);
+    ui::setFaceColor(edit, kGrapherBackground);
+    return edit;
+}
+
+void HstWindow::buildGrapherControls()
+{
+    addRectangle(this, QStringLiteral("Shape1"), {0, 0, 6615, 5175});
+    Picture1 = ui::addCanvas(this, QStringLiteral("Picture1"), {0, 0, 6600, 5265}, kGrapherBackground);
+    Picture1->setAccessibleName(QStringLiteral("函数图像"));
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(ui::twipsRect(7200, 120, 3015, 315));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setAccessibleName(QStringLiteral("函数类型"));
+    connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
+
+    Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
+    Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
+
+    addRectangle(this, QStringLiteral("Shape2"), {7200, 1200, 3015, 1575});
+    QLabel* domainHeading = ui::addLabel(this, QStringLiteral("Label3"), QStringLiteral("定义域"), {8400, 1080, 615, 255});
+    // Sits on the panel's top edge like a legend.
+    ui::setFaceColor(domainHeading, kGrapherBackground);
+
+    minx = ui::addLabel(this, QStringLiteral("minx"), QStringLiteral("x最小值"), {7320, 1440, 1000, 375});
+    x_min = addGrapherTextBox(this, QStringLiteral("x_min"), {8400, 1320, 1815, 615}, QStringLiteral("x最小值"));
+    maxx = ui::addLabel(this, QStringLiteral("maxx"), QStringLiteral("x最大值"), {7320, 2160, 1000, 375});
+    x_max = addGrapherTextBox(this, QStringLiteral("x_max"), {8400, 2040, 1815, 615}, QStringLiteral("x最大值"));
+    Alab = ui::addLabel(this, QStringLiteral("Alab"), QStringLiteral("a"), {7320, 2880, 435, 375});
+    a_num = addGrapherTextBox(this, QStringLiteral("a_num"), {7800, 2880, 2415, 615}, QStringLiteral("系数a"));
+    Blab = ui::addLabel(this, QStringLiteral("Blab"), QStringLiteral("b"), {7320, 3600, 435, 375});
+    b_num = addGrapherTextBox(this, QStringLiteral("b_num"), {7800, 3600, 2415, 615}, QStringLiteral("系数b"));
+    Clab = ui::addLabel(this, QStringLiteral("Clab"), QStringLiteral("c"), {7320, 4320, 435, 375});
+    c_num = addGrapherTextBox(this, QStringLiteral("c_num"), {7800, 4320, 2415, 615}, QStringLiteral("系数c"));
+
+    auto* keyFilter = new NumberKeyFilter(this);
+    for (QLineEdit* box : {x_min, x_max, a_num, b_num, c_num}) {
+        box->installEventFilter(keyFilter);
+        // Digits need no input method, and one would slip past the filter.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+    struct RefreshSpec {
+        const char16_t* name;
+        int top;
+        void (HstWindow::*handler)();
+    };
+    const RefreshSpec refreshSpecs[] = {{u"Command5", 1320, &HstWindow::Command5_Click},
+                                        {u"Command6", 2040, &HstWindow::Command6_Click},
+                                        {u"Command7", 2880, &HstWindow::Command7_Click},
+                                        {u"Command8", 3600, &HstWindow::Command8_Click},
+                                        {u"Command9", 4320, &HstWindow::Command9_Click}};
+    for (std::size_t i = 0; i < refreshButtons_.size(); ++i) {
+        const RefreshSpec& spec = refreshSpecs[i];
+        refreshButtons_[i] = addGrapherButton(this, QString::fromUtf16(spec.name), QStringLiteral("刷新"),
+                                              {9720, spec.top, 495, 615}, spec.handler);
+        refreshButtons_[i]->setFont(ui::makeFont(ui::FontFace::SimSun, 10.5));
+    }
+
+    addGrapherButton(this, QStringLiteral("hua"), QStringLiteral("作图"), {7200, 5040, 855, 495}, &HstWindow::hua_Click);
+    addGrapherButton(this, QStringLiteral("qingchu"), QStringLiteral("清除图像"), {8160, 5040, 1095, 495},
+                     &HstWindow::qingchu_Click);
+    addGrapherButton(this, QStringLiteral("sisuanqi"), QStringLiteral("返回"), {9360, 5040, 855, 495},
+                     &HstWindow::sisuanqi_Click);
+}
+
+void HstWindow::buildTickLabels()
+{
+    // Left edges on the vertical grid lines, top edges on the horizontal ones.
+    for (int i = 1; i <= 7; ++i) {
+        const int right = i == 7 ? 6105 : 3300 + 400 * i;
+        tickLabels_.x[i] = addTickLabel(this, indexed("x", i), formatInteger(i), {right, kTickLabelTop,
+                                                                                kXTickLabelWidth, kTickLabelHeight});
+        tickLabels_.fx[i] = addTickLabel(this, indexed("fx", i), formatInteger(-i),
+                                         {3300 - 400 * i, kTickLabelTop, kXTickLabelWidth, kTickLabelHeight});
+    }
+    addTickLabel(this, indexed("fx", 0), QStringLiteral("0"), {3240, kTickLabelTop, kXTickLabelWidth, kTickLabelHeight});
+    for (int i = 1; i <= 6; ++i) {
+        const int above = i == 6 ? 120 : 2500 - 400 * i;
+        tickLabels_.y[i] = addTickLabel(this, indexed("y", i), formatInteger(i),
+                                        {kYTickLabelLeft, above, kYTickLabelWidth, kTickLabelHeight});
+        tickLabels_.fy[i] = addTickLabel(this, indexed("fy", i), formatInteger(-i),
+                                         {kYTickLabelLeft, 2500 + 400 * i, kYTickLabelWidth, kTickLabelHeight});
+    }
+    addTickLabel(this, QStringLiteral("Label1"), QStringLiteral("0"),
+                 {kYTickLabelLeft, 2400, kYTickLabelWidth, kTickLabelHeight});
+}
+
+void HstWindow::buildCoordinateButtons()
+{
+    const QFont buttonFont = ui::makeFont(ui::FontFace::SimSun, 12);
+    addGrapherButton(this, QStringLiteral("Command3"), QStringLiteral("平  面  直  角  坐  标  系"), {0, 5640, 6615, 615},
+                     &HstWindow::Command3_Click)
+        ->setFont(buttonFont);
+    addGrapherButton(this, QStringLiteral("Command4"), QStringLiteral("空间直角坐标系"), {7200, 5640, 3015, 615},
+                     &HstWindow::Command4_Click)
+        ->setFont(buttonFont);
+}
+
+}  // namespace molan::grapher

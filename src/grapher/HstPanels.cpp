@@ -1,0 +1,162 @@
+// The ellipse and ellipsoid calculator panels along the bottom of the window.
+#include "HstWindow.h"
+
+#include "EllipseCalculations.h"
+
+#include "app/NumberText.h"
+#include "ui/ClickableLabel.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace molan::grapher {
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+QString resultText(std::optional<double> result)
+{
+    return result ? formatNumber(*result) : QStringLiteral("输入错误 ");
+}
+
+double valueOf(const QLineEdit* box) { return parseLeadingNumber(box->text()); }
+
+ui::ClickableLabel* addHideLabel(QWidget* panel, const QString& name, ui::TwipsBox box, const QFont& font)
+{
+    auto* label = new ui::ClickableLabel(QStringLiteral("隐藏"), panel);
+    label->setObjectName(name);
+    label->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
+    label->setFont(font);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+// Only a panel's caption takes its large font; its controls keep the window's.
+void keepBodyFont(QGroupBox* panel, const QFont& body)
+{
+    for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->setFont(body);
+    }
+}
+
+}  // namespace
+
+// One semi-axis: its prompt, its box and the button that clears it.
+struct HstWindow::AxisRow {
+    const char16_t* promptName;
+    const char16_t* prompt;
+    ui::TwipsBox promptBox;
+    const char16_t* boxName;
+    ui::TwipsBox box;
+    const char16_t* accessibleName;
+    const char16_t* clearName;
+    ui::TwipsBox clearBox;
+    void (HstWindow::*clear)();
+};
+
+QLineEdit* HstWindow::addAxisRow(QGroupBox* panel, const AxisRow& row)
+{
+    ui::addLabel(panel, QString::fromUtf16(row.promptName), QString::fromUtf16(row.prompt), row.promptBox);
+    QLineEdit* box = addGrapherTextBox(panel, QString::fromUtf16(row.boxName), row.box,
+                                       QString::fromUtf16(row.accessibleName));
+    addGrapherButton(panel, QString::fromUtf16(row.clearName), QStringLiteral("清除"), row.clearBox, row.clear);
+    return box;
+}
+
+QGroupBox* HstWindow::addPanel(const QString& name, const QString& caption, ui::TwipsBox box)
+{
+    auto* panel = new QGroupBox(caption, this);
+    panel->setObjectName(name);
+    panel->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
+    panel->setFont(ui::makeFont(ui::FontFace::SimSun, 14.25));
+    return panel;
+}
+
+void HstWindow::buildEllipsePanel()
+{
+    Frame2 = addPanel(QStringLiteral("Frame2"), QStringLiteral("椭圆有关计算"), {5520, 6360, 4695, 3495});
+    Text7 = addAxisRow(Frame2, {u"Label8", u"半轴a>0", {480, 600, 855, 375}, u"Text7", {1440, 480, 1695, 375},
+                                u"椭圆半轴a", u"Command14", {3240, 480, 735, 375}, &HstWindow::Command14_Click});
+    Text6 = addAxisRow(Frame2, {u"Label7", u"半轴b>=0", {480, 1200, 975, 375}, u"Text6", {1440, 1080, 1695, 375},
+                                u"椭圆半轴b", u"Command13", {3240, 1080, 735, 375}, &HstWindow::Command13_Click});
+    addGrapherButton(Frame2, QStringLiteral("Command15"), QStringLiteral("计算椭园周长"), {0, 1800, 1335, 375},
+                     &HstWindow::Command15_Click);
+    Label10 = ui::addLabel(Frame2, QStringLiteral("Label10"), QString(), {1440, 1800, 1695, 375});
+    addGrapherButton(Frame2, QStringLiteral("Command2"), QStringLiteral("计算椭圆面积"), {0, 2400, 1335, 375},
+                     &HstWindow::Command2_Click);
+    Label9 = ui::addLabel(Frame2, QStringLiteral("Label9"), QString(), {1440, 2400, 1695, 375});
+    keepBodyFont(Frame2, font());
+    auto* hide = addHideLabel(Frame2, QStringLiteral("Label13"), {3360, 1920, 615, 975},
+                              ui::makeFont(ui::FontFace::YouYuan, 18, true));
+    connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label13_Click);
+}
+
+void HstWindow::buildEllipsoidPanel()
+{
+    Frame1 = addPanel(QStringLiteral("Frame1"), QStringLiteral("椭球表面积计算"), {0, 6360, 5535, 3495});
+    Text1 = addAxisRow(Frame1, {u"Label6", u"半轴a>0", {600, 840, 855, 495}, u"Text1", {2160, 840, 1815, 375},
+                                u"椭球半轴a", u"Command12", {4080, 840, 735, 375}, &HstWindow::Command12_Click});
+    Text2 = addAxisRow(Frame1, {u"Label5", u"半轴b>0", {600, 1680, 1095, 495}, u"Text2", {2160, 1560, 1815, 375},
+                                u"椭球半轴b", u"Command11", {4080, 1560, 735, 375}, &HstWindow::Command11_Click});
+    Text3 = addAxisRow(Frame1, {u"Label4", u"半轴c>=0", {600, 2400, 1095, 375}, u"Text3", {2160, 2280, 1815, 375},
+                                u"椭球半轴c", u"Command10", {4080, 2280, 735, 375}, &HstWindow::Command10_Click});
+    addGrapherButton(Frame1, QStringLiteral("Command1"), QStringLiteral("计算"), {600, 3000, 1095, 375},
+                     &HstWindow::Command1_Click);
+    Label11 = ui::addLabel(Frame1, QStringLiteral("Label11"), QString(), {2160, 3000, 1815, 375});
+    keepBodyFont(Frame1, font());
+    auto* hide = addHideLabel(Frame1, QStringLiteral("Label12"), {4200, 3000, 735, 375},
+                              ui::makeFont(ui::FontFace::SimSun, 12, true));
+    connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label12_Click);
+}
+
+void HstWindow::Command15_Click() { Label10->setText(resultText(ellipsePerimeter(valueOf(Text7), valueOf(Text6)))); }
+
+void HstWindow::Command2_Click() { Label9->setText(resultText(ellipseArea(valueOf(Text7), valueOf(Text6)))); }
+
+void HstWindow::Command14_Click()
+{
+    Text7->setText(kBlank);
+    Label10->setText(kBlank);
+    Label9->setText(kBlank);
+}
+
+void HstWindow::Command13_Click()
+{
+    Text6->setText(kBlank);
+    Label10->setText(kBlank);
+    Label9->setText(kBlank);
+}
+
+void HstWindow::Label13_Click() { Frame2->hide(); }
+
+void HstWindow::Command1_Click()
+{
+    Label11->setText(resultText(ellipsoidSurface(valueOf(Text1), valueOf(Text2), valueOf(Text3))));
+}
+
+void HstWindow::Command12_Click()
+{
+    Text1->setText(kBlank);
+    Label11->setText(kBlank);
+}
+
+void HstWindow::Command11_Click()
+{
+    Text2->setText(kBlank);
+    Label11->setText(kBlank);
+}
+
+void HstWindow::Command10_Click()
+{
+    Text3->setText(kBlank);
+    Label11->setText(kBlank);
+}
+
+void HstWindow::Label12_Click() { Frame1->hide(); }
+
+}  // namespace molan::grapher

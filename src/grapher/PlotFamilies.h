@@ -1,0 +1,58 @@
+#pragma once
+// The plotting of each family, shared by the files that implement them.
+
+#include "CoordinateFrame.h"
+#include "Plotter.h"
+
+#include <optional>
+
+namespace molan::grapher {
+
+// The box values a plot reads.
+struct PlotInputs {
+    std::optional<int> x_start_int;  // value(x_min) to the nearest 16-bit integer
+    double xMinValue = 0.0;          // value(x_min) itself
+    double xmax = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+PlotInputs readPlotInputs(const BoxTexts& boxes);
+
+struct PlotContext {
+    const PlotInputs& in;
+    GrapherState& state;
+    GraphSurface& surface;
+};
+
+struct PlotEnds {
+    double x_start = 0.0;
+    double x_end = 0.0;
+    double y_start = 0.0;
+    double y_end = 0.0;
+};
+
+// Records the ends and, when no plot has fixed the units yet, fits them to the
+// larger |x| of the ends and largestY. False, with nothing changed, when a
+// value has left the double range.
+bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context);
+
+// A segment between two (x, y) points of the graph, mapped to the canvas.
+void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, double y2, Rgb colour);
+
+PlotOutcome plotLinear(PlotContext& context);
+PlotOutcome plotQuadratic(PlotContext& context);
+PlotOutcome plotReciprocalSum(PlotContext& context);
+PlotOutcome plotWave(PlotContext& context, bool cosine);
+PlotOutcome plotCircle(PlotContext& context, bool showExtent);
+PlotOutcome plotEllipse(PlotContext& context);
+PlotOutcome plotHyperbolaAxisY(PlotContext& context);
+PlotOutcome plotHyperbolaAxisX(PlotContext& context);
+PlotOutcome plotParabolaRight(PlotContext& context);
+PlotOutcome plotParabolaLeft(PlotContext& context);
+PlotOutcome plotVerticalLine(PlotContext& context);
+
+inline PlotOutcome refused(PlotRefusal why) { return {why, std::nullopt, std::nullopt}; }
+
+}  // namespace molan::grapher

@@ -1,0 +1,15 @@
+#include "ClickableLabel.h"
+
+#include <QMouseEvent>
+
+namespace molan::ui {
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace molan::ui

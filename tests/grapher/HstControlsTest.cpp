@@ -1,0 +1,272 @@
+// The grapher window's controls: the family list, the key filter, the
+// messages of 作图, the field resets, the pictures and the calculator panels.
+#include "GrapherHarness.h"
+
+#include "grapher/EllipsoidPicture.h"
+#include "ui/ClickableLabel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace molan::grapher::test {
+namespace {
+
+using molan::test::RecordedMessage;
+
+bool allEnabled(const QWidget* window, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!molan::test::child<QWidget>(window, QLatin1String(name))->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(GrapherWindow, OpensWithTheListAndEverythingEmptyAndOff)
+{
+    auto* combo = molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"));
+    EXPECT_EQ(combo->count(), 14);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), "请选择函数类型");
+    EXPECT_EQ(combo->itemText(10), "双曲线实轴为x轴曲边梯形图)");
+    EXPECT_EQ(text("Label2"), "");
+    for (const char* name : {"x_min", "x_max", "a_num", "b_num", "c_num"}) {
+        EXPECT_EQ(box(name)->text(), "") << name;
+        EXPECT_FALSE(box(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(molan::test::child<QWidget>(&window, QStringLiteral("Picture3"))->isHidden());
+    EXPECT_FALSE(molan::test::child<QWidget>(&window, QStringLiteral("Frame1"))->isHidden());
+    EXPECT_FALSE(molan::test::child<QWidget>(&window, QStringLiteral("Frame2"))->isHidden());
+}
+
+TEST_F(GrapherWindow, ControlsSitAtTheirPlaces)
+{
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {{"Picture1", {0, 0, 6600, 5265}},      {"Combo1", {7200, 120, 3015, 315}},
+                  {"x_min", {8400, 1320, 1815, 615}},    {"c_num", {7800, 4320, 2415, 615}},
+                  {"Command9", {9720, 4320, 495, 615}},  {"hua", {7200, 5040, 855, 495}},
+                  {"Command3", {0, 5640, 6615, 615}},    {"Frame2", {5520, 6360, 4695, 3495}},
+                  {"x_7", {6105, 5280, 405, 255}},       {"fx_7", {495, 5280, 405, 255}},
+                  {"y_6", {6600, 120, 600, 255}},        {"fy_1", {6600, 2895, 600, 255}},
+                  {"Picture3", {0, -120, 10215, 10095}}};
+    for (const auto& place : places) {
+        const QRect actual = molan::test::geometryInTwips(molan::test::child<QWidget>(&window, QLatin1String(place.name)));
+        EXPECT_LE(std::abs(actual.x() - place.twips.x()), 7) << place.name;
+        EXPECT_LE(std::abs(actual.y() - place.twips.y()), 7) << place.name;
+        EXPECT_LE(std::abs(actual.width() - place.twips.width()), 15) << place.name;
+        EXPECT_LE(std::abs(actual.height() - place.twips.height()), 15) << place.name;
+    }
+}
+
+TEST_F(GrapherWindow, ChoosingAFamilyWritesItsDefaultsAndFieldStates)
+{
+    choose(1);
+    EXPECT_EQ(state.curve_type, 1);
+    EXPECT_EQ(text("Label2"), "y=ax^2+bx+c");
+    EXPECT_TRUE(allEnabled(&window, {"Alab", "a_num", "Blab", "b_num", "Clab", "c_num", "minx", "maxx", "x_min", "x_max"}));
+    for (const char* name : {"Command5", "Command6", "Command7", "Command8", "Command9"}) {
+        EXPECT_FALSE(molan::test::child<QWidget>(&window, QLatin1String(name))->isHidden()) << name;
+    }
+
+    choose(13);
+    EXPECT_EQ(text("Label2"), "x=x_min=x_max ");
+    EXPECT_EQ((QStringList{box("x_min")->text(), box("x_max")->text(), box("a_num")->text(), box("b_num")->text(),
+                           box("c_num")->text()}),
+              (QStringList{"1", "1", "1000000", "100", " "}));
+    EXPECT_FALSE(box("a_num")->isEnabled());
+    EXPECT_FALSE(molan::test::child<QWidget>(&window, QStringLiteral("Clab"))->isEnabled());
+    EXPECT_TRUE(box("x_max")->isEnabled());
+    EXPECT_TRUE(molan::test::child<QWidget>(&window, QStringLiteral("Command7"))->isHidden());
+    EXPECT_FALSE(molan::test::child<QWidget>(&window, QStringLiteral("Command5"))->isHidden());
+
+    // The ellipse keeps the field states, and the point keeps the domain texts.
+    choose(4);
+    EXPECT_EQ(box("a_num")->text(), "5");
+    EXPECT_FALSE(box("a_num")->isEnabled());
+    choose(9);
+    EXPECT_EQ(box("x_min")->text(), "-5");
+    EXPECT_EQ(box("c_num")->text(), "0.1");
+    EXPECT_EQ(text("Label2"), "(a,b) ");
+
+    choose(7);
+    EXPECT_EQ(box("x_min")->text(), "-6.28");
+    EXPECT_EQ(box("x_max")->text(), "6.28");
+}
+
+TEST_F(GrapherWindow, EqualScaleEntryTurnsEverythingOffAndIsReplacedOnPlotting)
+{
+    choose(1);
+    choose(6);
+    EXPECT_EQ(text("Label2"), "等分度坐标系 ");
+    EXPECT_FALSE(box("x_min")->isEnabled());
+    EXPECT_FALSE(box("c_num")->isEnabled());
+    for (const char* name : {"Command5", "Command6", "Command7", "Command8", "Command9"}) {
+        EXPECT_TRUE(molan::test::child<QWidget>(&window, QLatin1String(name))->isHidden()) << name;
+    }
+    press("hua");
+    EXPECT_EQ(text("Label2"), "等分度坐标系");
+    EXPECT_EQ(state.curve_type, 3);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"现在是X轴与Y轴分度值相等的坐标系！请选择函数类型"});
+}
+
+TEST_F(GrapherWindow, FirstChoiceOfTheEllipseLeavesTheFieldsOffButPlots)
+{
+    choose(4);
+    EXPECT_FALSE(box("x_min")->isEnabled());
+    EXPECT_EQ(box("x_min")->text(), "-5");
+    press("hua");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(state.scale_set, 1);
+}
+
+void sendKey(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
+{
+    choose(1);
+    QLineEdit* a = box("a_num");
+    a->clear();
+    molan::test::typeText(a, QStringLiteral("a1-.b2E 3+"));
+    EXPECT_EQ(a->text(), "1-.23");
+    sendKey(a, Qt::Key_Backspace, QStringLiteral("\b"));
+    sendKey(a, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(a->text(), "1-.23");
+    a->setCursorPosition(0);
+    sendKey(a, Qt::Key_Delete, QString());
+    EXPECT_EQ(a->text(), "-.23");
+    molan::test::typeText(box("x_max"), QStringLiteral("--9..x"));
+    EXPECT_EQ(box("x_max")->text(), "5--9..");
+}
+
+TEST_F(GrapherWindow, PlotPressReportsEachProblemAndDrawsNothing)
+{
+    const QImage bare = image();
+    choose(0);
+    fill("x_min", "");
+    press("hua");
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<RecordedMessage>{{"请填写x的最小值的值", MessageStyle::Plain, "你比我还墨哦！"}}));
+    EXPECT_EQ(image(), bare);
+
+    dialogs.clear();
+    choose(4);
+    fill("x_min", "");
+    press("hua");
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{"请填写x的最小值的值", "请填写x的最小值的值"}));
+
+    dialogs.clear();
+    choose(13);
+    fill("x_max", "1.0");
+    press("hua");
+    EXPECT_EQ(dialogs.messages(), (std::vector<RecordedMessage>{
+                                      {"竖直直线所有点的横坐标必须相等即x_min=x_max", MessageStyle::Plain, "错误！"}}));
+    EXPECT_EQ(image(), bare);
+    EXPECT_EQ(state.scale_set, 0);
+}
+
+TEST_F(GrapherWindow, PointPressRestoresItsFormulaAndRadius)
+{
+    choose(9);
+    fill("a_num", "1");
+    fill("c_num", "7");
+    press("hua");
+    EXPECT_EQ(text("Label2"), "(a,b)");
+    EXPECT_EQ(box("c_num")->text(), "0.1");
+    EXPECT_TRUE(colourNear(3300 + 400 + 28, 2500 - 28, kBlack));
+}
+
+TEST_F(GrapherWindow, RefreshButtonsWriteASingleBlankThatReadsAsZero)
+{
+    choose(1);
+    const char* pairs[][2] = {{"Command5", "x_min"}, {"Command6", "x_max"}, {"Command7", "a_num"},
+                              {"Command8", "b_num"}, {"Command9", "c_num"}};
+    for (const auto& [button, target] : pairs) {
+        press(button);
+        EXPECT_EQ(box(target)->text(), " ") << button;
+    }
+    press("hua");  // a = 0 is refused, but none of the boxes counts as unfilled
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"a的值不能为零"});
+}
+
+TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
+{
+    auto* hideEllipsoidPanel = molan::test::child<ui::ClickableLabel>(&window, QStringLiteral("Label12"));
+    emit hideEllipsoidPanel->clicked();
+    auto* frame1 = molan::test::child<QWidget>(&window, QStringLiteral("Frame1"));
+    auto* frame2 = molan::test::child<QWidget>(&window, QStringLiteral("Frame2"));
+    EXPECT_TRUE(frame1->isHidden());
+    EXPECT_FALSE(frame2->isHidden());
+
+    press("Command4");
+    auto* picture = molan::test::child<EllipsoidPicture>(&window, QStringLiteral("Picture3"));
+    EXPECT_FALSE(picture->isHidden());
+    EXPECT_TRUE(frame1->isHidden());
+    EXPECT_TRUE(frame2->isHidden());
+    window.show();
+    EXPECT_FALSE(picture->grab().isNull()) << "the picture paints";
+
+    emit picture->clicked();
+    EXPECT_TRUE(picture->isHidden());
+    EXPECT_FALSE(frame1->isHidden());
+    EXPECT_FALSE(frame2->isHidden());
+
+    emit molan::test::child<ui::ClickableLabel>(&window, QStringLiteral("Label13"))->clicked();
+    EXPECT_TRUE(frame2->isHidden());
+}
+
+TEST_F(GrapherWindow, EllipsePanelComputesAndClears)
+{
+    fill("Text7", "2");
+    fill("Text6", "3");
+    press("Command2");
+    EXPECT_EQ(text("Label9"), "18.8495559215387");
+    press("Command15");
+    EXPECT_TRUE(text("Label10").startsWith("15.86543958929")) << text("Label10").toStdString();
+
+    press("Command13");
+    EXPECT_EQ(box("Text6")->text(), " ");
+    EXPECT_EQ(text("Label9"), " ");
+    EXPECT_EQ(text("Label10"), " ");
+    press("Command15");
+    EXPECT_EQ(text("Label10"), "8") << "a cleared b reads as 0";
+    press("Command14");
+    press("Command2");
+    EXPECT_EQ(text("Label9"), "输入错误 ");
+    fill("Text7", "1E+200");
+    fill("Text6", "1E+200");
+    press("Command15");
+    EXPECT_EQ(text("Label10"), "输入错误 ");
+}
+
+TEST_F(GrapherWindow, EllipsoidPanelComputesAndClears)
+{
+    fill("Text1", "1");
+    fill("Text2", "1");
+    fill("Text3", "1");
+    press("Command1");
+    EXPECT_TRUE(text("Label11").startsWith("12.566370614")) << text("Label11").toStdString();
+    press("Command10");
+    EXPECT_EQ(box("Text3")->text(), " ");
+    EXPECT_EQ(text("Label11"), " ");
+    press("Command1");
+    EXPECT_EQ(text("Label11"), "6.28318530717958") << "c = 0 is the flat disc";
+    press("Command11");
+    press("Command1");
+    EXPECT_EQ(text("Label11"), "输入错误 ");
+    fill("Text2", "1");
+    press("Command12");
+    press("Command1");
+    EXPECT_EQ(text("Label11"), "输入错误 ");
+}
+
+}  // namespace
+}  // namespace molan::grapher::test
