@@ -2,6 +2,8 @@
 
 #include "HlsWindow.h"
 
+#include "ui/Announce.h"
+
 #include "app/NumberText.h"
 
 #include <QEvent>
@@ -27,10 +29,12 @@ void HlsWindow::Form_Load()
 void HlsWindow::appendToLog(const QString& text)
 {
     log_ += text;
+    const auto shownBefore = static_cast<int>(Text4->toPlainText().size());
     // The box breaks lines at LF; the log itself keeps CR LF.
     QString shown = log_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text4->setPlainText(shown);
+    ui::announceInsertedText(Text4, shownBefore, shown.mid(shownBefore));
     // Show the newest lines rather than the top of the log.
     Text4->moveCursor(QTextCursor::End);
     Text4->ensureCursorVisible();

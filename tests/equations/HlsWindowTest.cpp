@@ -1,4 +1,5 @@
 #include "HlsHarness.h"
+#include "support/AccessibilityRecorder.h"
 
 #include "ui/Twips.h"
 
@@ -9,6 +10,8 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -237,6 +240,27 @@ INSTANTIATE_TEST_SUITE_P(HlsWindow, Label6Click,
                                            CubeRootCase{"negative", u"-8", u"-8"},
                                            CubeRootCase{"notANumber", u"8x", u"8x"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace molan::test
+
+namespace molan::test {
+namespace {
+
+TEST(HlsWindow, NewLogLinesAreAnnouncedToScreenReaders)
+{
+    Hls hls;
+    AccessibilityRecorder recorder;
+    hls.press(u"Command1");
+    const QString firstSolution = QString(hls.log()).replace(u"\r\n"_qs, u"\n"_qs);
+    hls.press(u"Command1");
+    const QString secondSolution = QString(hls.log()).replace(u"\r\n"_qs, u"\n"_qs).mid(firstSolution.size());
+    ASSERT_TRUE(secondSolution.contains(u"第2题"_qs));
+    // Qt reports the box's own updates too; ours carry exactly the new lines.
+    const auto announced = recorder.announcedOn(child(&hls.window(), u"Text4"_qs));
+    EXPECT_NE(std::find(announced.begin(), announced.end(), firstSolution), announced.end());
+    EXPECT_NE(std::find(announced.begin(), announced.end(), secondSolution), announced.end());
+}
 
 }  // namespace
 }  // namespace molan::test

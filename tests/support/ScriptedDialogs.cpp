@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace molan::test {
 
 void ScriptedDialogs::showMessage(const QString& text, MessageStyle style, const QString& title)
@@ -14,6 +17,11 @@ QString ScriptedDialogs::askText(const QString& prompt, const QString& title)
     questions_.push_back({prompt, title});
     if (answers_.empty()) {
         ADD_FAILURE() << "input box opened with no scripted answer: " << prompt.toStdString();
+        // A handler that asks again on an empty answer would never return.
+        if (++unscriptedQuestions_ > kUnscriptedQuestionsAllowed) {
+            std::fprintf(stderr, "input box asked again and again with no scripted answer\n");
+            std::abort();
+        }
         return {};
     }
     QString answer = answers_.front();

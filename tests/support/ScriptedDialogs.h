@@ -1,7 +1,7 @@
 #pragma once
 // Records every message and answers every input box from a queue, so a
 // handler runs to completion with no real modal box. An input box with no
-// scripted answer fails the test.
+// scripted answer fails the test (and ends it when asked again and again).
 
 #include "app/Dialogs.h"
 
@@ -40,6 +40,8 @@ private:
     std::vector<RecordedMessage> messages_;
     std::vector<RecordedQuestion> questions_;
     std::deque<QString> answers_;
+    static constexpr int kUnscriptedQuestionsAllowed = 100;
+    int unscriptedQuestions_ = 0;
 };
 
 }  // namespace molan::test
