@@ -1,0 +1,70 @@
+// DToS and SToD on arbitrary text: a result is either the empty text with a
+// failure, or digits of the base with at most one point, never inf or nan.
+
+#include "FuzzSupport.h"
+
+#include "app/NumberText.h"
+#include "radix/RadixConversion.h"
+
+#include <array>
+#include <cstdlib>
+
+using namespace molan;
+
+namespace {
+
+bool isDigitTextOfBase(const QString& text, std::int16_t base)
+{
+    qsizetype points = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        int value = base;
+        if (u >= u'0' && u <= u'9') {
+            value = u - u'0';
+        } else if (u >= u'A' && u <= u'F') {
+            value = 10 + (u - u'A');
+        } else if (u == u'.') {
+            ++points;
+            continue;
+        }
+        if (value >= base) {
+            return false;
+        }
+    }
+    return points <= 1;
+}
+
+void checkResult(const radix::ConversionResult& result)
+{
+    if (result.failed() && !result.text.isEmpty()) {
+        std::abort();  // a failure always hands back the empty text
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::array<std::int16_t, 3> kBases{2, 8, 16};
+    fuzz::ByteReader reader(data, size);
+    const std::int16_t base = kBases[reader.byte() % kBases.size()];
+    const QString text = reader.rest();
+
+    const radix::ConversionResult decimal = radix::SToD(base, text);
+    checkResult(decimal);
+    fuzz::checkShown(decimal.text, "SToD");
+    if (!decimal.failed() && !parseNumberStrict(decimal.text)) {
+        std::abort();  // the decimal text must read back
+    }
+    for (const QString& input : {text, decimal.text}) {
+        const radix::ConversionResult digits = radix::DToS(input, base);
+        checkResult(digits);
+        if (!fuzz::mentionsNonFinite(input)) {
+            fuzz::checkShown(digits.text, "DToS");
+        }
+        if (!isDigitTextOfBase(digits.text, base)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,2 @@
+molan_add_fuzzer(fuzz_radix_conversion LIBS molan_radix_core SOURCES RadixConversionFuzzer.cpp)
+molan_add_fuzzer(fuzz_radix_window LIBS molan_radix_window SOURCES RadixWindowFuzzer.cpp RecordingDialogs.h)
