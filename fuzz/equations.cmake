@@ -1,0 +1,1 @@
+molan_add_fuzzer(fuzz_equations LIBS molan_equations_window SOURCES EquationsFuzzer.cpp RecordingDialogs.h)
