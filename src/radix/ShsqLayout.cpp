@@ -36,10 +36,12 @@ const QString kLabel2Caption = QStringLiteral(
     "在上方选好原进制和目标进制，在绿色的输入框里输入数字，下面的输出框随着输入即时给出结果。"
     "二进制、八进制、十进制和十六进制之间都可以互相转换，小数也能转换；输入框只接受所选进制的数字和小数点。");
 
-QGroupBox* addFrame(QWidget* parent, const QString& name, ui::TwipsBox box)
+// A frame without a caption; screen readers still hear which group it is.
+QGroupBox* addFrame(QWidget* parent, const QString& name, ui::TwipsBox box, const QString& accessibleName)
 {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(name);
+    frame->setAccessibleName(accessibleName);
     frame->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
     ui::setFaceColor(frame, kFrameFace);
     frame->setFont(ui::makeFont(ui::FontFace::SimSun, 9));
@@ -106,7 +108,7 @@ std::array<QRadioButton*, ShsqWindow::kBaseCount> ShsqWindow::buildOptionRow(QGr
 
 void ShsqWindow::buildSourceGroup()
 {
-    Frame1[0] = addFrame(this, QStringLiteral("Frame1_0"), {0, 0, 5415, 975});
+    Frame1[0] = addFrame(this, QStringLiteral("Frame1_0"), {0, 0, 5415, 975}, QStringLiteral("原进制"));
     ui::addLabel(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("原进制："), {120, 285, 855, 255});
     Option1 = buildOptionRow(Frame1[0], QStringLiteral("Option1_"), &ShsqWindow::Option1_Click);
     Option1[Decimal]->setChecked(true);
@@ -114,7 +116,7 @@ void ShsqWindow::buildSourceGroup()
 
 void ShsqWindow::buildTargetGroup()
 {
-    Frame1[1] = addFrame(this, QStringLiteral("Frame1_1"), {0, 2160, 5415, 855});
+    Frame1[1] = addFrame(this, QStringLiteral("Frame1_1"), {0, 2160, 5415, 855}, QStringLiteral("目标进制"));
     ui::addLabel(Frame1[1], QStringLiteral("Label1_4"), QStringLiteral("目标进制："), {0, 240, 975, 255});
     Option2 = buildOptionRow(Frame1[1], QStringLiteral("Option2_"), &ShsqWindow::Option2_Click);
     Option2[Binary]->setChecked(true);
