@@ -62,7 +62,9 @@ std::optional<DecimalParts> readAtFirstPoint(QStringView DNo)
         if (!value) {
             return std::nullopt;
         }
-        parts.fractionValue = *value;
+        // The integer text's sign belongs to the whole number: "-0.5" is
+        // negative, though its integer part reads as zero.
+        parts.fractionValue = std::copysign(*value, parts.integerValue);
     }
     // Enough nines after the point read as exactly 1: carry it, or the first
     // fraction digit would be the base itself.

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"largeExponentForm", u"1E+15", 2, RadixFailure::Overflow},
                       FailureCase{"negative", u"-5", 2, RadixFailure::Overflow},
                       FailureCase{"negativeExponentForm", u"-1E-05", 2, RadixFailure::Overflow},
+                      FailureCase{"negativeBelowOne", u"-0.5", 2, RadixFailure::Overflow},
                       FailureCase{"letters", u"abc", 2, RadixFailure::NotANumber},
                       FailureCase{"secondPointInFraction", u"1.2.3", 2, RadixFailure::NotANumber},
                       FailureCase{"blankInsideDigits", u"1 2", 8, RadixFailure::NotANumber},
