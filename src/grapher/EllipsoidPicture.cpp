@@ -84,7 +84,7 @@ Vec3 surfaceNormal(const Vec3& p)
 QColor shade(double height, double light)
 {
     const double t = std::clamp((height / kSemiAxes.z + 1.0) / 2.0, 0.0, 1.0);
-    const double brightness = std::clamp(0.25 + 0.75 * light, 0.0, 1.0);
+    const double brightness = std::clamp(0.35 + 0.65 * light, 0.0, 1.0);
     const auto channel = [brightness](double value) { return static_cast<int>(std::clamp(value * brightness, 0.0, 255.0)); };
     return QColor(channel(40 + 200 * t), channel(110 + 120 * t), channel(230 - 150 * t));
 }
@@ -149,7 +149,8 @@ void drawBackPanes(QPainter& painter, const Camera& camera)
 
 void drawEllipsoid(QPainter& painter, const Camera& camera)
 {
-    const Vec3 light = normalised({-0.4, -0.7, 0.8});
+    // From the upper left, in front of the picture (view space: depth away from the viewer).
+    const Vec3 light = normalised({-0.5, -0.8, 0.6});
     constexpr double pi = std::numbers::pi;
     painter.setPen(QPen(QColor(20, 40, 70, 140), 0.7));
     for (int i = 0; i < kLatitudeBands; ++i) {
@@ -165,7 +166,7 @@ void drawEllipsoid(QPainter& painter, const Camera& camera)
             if (camera.facesAway(normal)) {
                 continue;
             }
-            const double diffuse = std::max(0.0, dot(normal, light));
+            const double diffuse = std::max(0.0, dot(camera.view(normal), light));
             painter.setBrush(shade(centre.z, diffuse));
             painter.drawPolygon(projected(camera, {surfacePoint(lat0, lon0), surfacePoint(lat0, lon1),
                                                    surfacePoint(lat1, lon1), surfacePoint(lat1, lon0)}));
@@ -216,10 +217,10 @@ void drawCaptions(QPainter& painter, const QRect& area)
     painter.drawText(area.adjusted(0, 24, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("墨岚数学工具 · 空间直角坐标系"));
     painter.setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 11));
     painter.drawText(area.adjusted(0, 64, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("椭球面 x²/a² + y²/b² + z²/c² = 1 —— 椭球表面积可在下方的计算器中求得"));
+                     QStringLiteral("椭球面 x²/a² + y²/b² + z²/c² = 1"));
     painter.setFont(ui::makeFont(ui::FontFace::SimSun, 10.5));
     painter.drawText(area.adjusted(0, 0, 0, -18), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("单击图片返回函数图像"));
+                     QStringLiteral("单击图片返回函数图像；椭球的表面积可用“椭球表面积计算”求得"));
 }
 
 }  // namespace

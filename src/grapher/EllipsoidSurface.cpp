@@ -36,24 +36,20 @@ RowSamples rowSamples(int n, double h)
     return samples;
 }
 
-// The Boole sum over the (n + 1)² grid, in the order j outer, i inner.
+// The Boole sum over the (n + 1)² grid, in the order j outer, i inner. The
+// square roots of a row do not wait for the sum, so they overlap with its
+// chain of additions.
 double weightedSum(int n, double h, double c2OverA2, double c2OverB2)
 {
     const RowSamples row = rowSamples(n, h);
-    std::vector<double> terms(n + 1);
     double sum = 0.0;
     for (int j = 0; j <= n; ++j) {
         const double f = square(std::cos(h * j));
         const double kMinusOne = (c2OverA2 * f + c2OverB2 * (1.0 - f)) - 1.0;
         const double weightJ = row.weight[j];
-        // The terms of a row are independent of each other...
         for (int i = 0; i <= n; ++i) {
             const double integrand = row.cosine[i] * std::sqrt(1.0 + kMinusOne * row.cosineSquared[i]);
-            terms[i] = (integrand * weightJ) * row.weight[i];
-        }
-        // ...the sum is not: it is added in sample order.
-        for (int i = 0; i <= n; ++i) {
-            sum = sum + terms[i];
+            sum = sum + (integrand * weightJ) * row.weight[i];
         }
     }
     return sum;

@@ -2,7 +2,7 @@
 #include "HstWindow.h"
 
 #include "EllipsoidPicture.h"
-#include "NumberKeyFilter.h"
+#include "InputKeyFilter.h"
 
 #include "app/NumberText.h"
 #include "ui/Canvas.h"
@@ -50,6 +50,8 @@ HstWindow::HstWindow(GrapherState& state, WindowRegistry& registry, Dialogs& dia
     : ToolWindow(QStringLiteral("HST"), QStringLiteral("墨岚—数学工具—函数图像"), 10245, 9930, kGrapherBackground),
       state_(state), registry_(registry), dialogs_(dialogs)
 {
+    // 9-point 宋体 (or its CJK stand-in) for every control that names no face.
+    setFont(ui::makeFont(ui::FontFace::SimSun, 9));
     buildGrapherControls();
     buildTickLabels();
     buildCoordinateButtons();
@@ -96,6 +98,7 @@ void HstWindow::buildGrapherControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setAccessibleName(QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
+    Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
     Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
@@ -116,7 +119,7 @@ void HstWindow::buildGrapherControls()
     Clab = ui::addLabel(this, QStringLiteral("Clab"), QStringLiteral("c"), {7320, 4320, 435, 375});
     c_num = addGrapherTextBox(this, QStringLiteral("c_num"), {7800, 4320, 2415, 615}, QStringLiteral("系数c"));
 
-    auto* keyFilter = new NumberKeyFilter(this);
+    auto* keyFilter = new InputKeyFilter(this, &discardsNonNumberKey);
     for (QLineEdit* box : {x_min, x_max, a_num, b_num, c_num}) {
         box->installEventFilter(keyFilter);
         // Digits need no input method, and one would slip past the filter.

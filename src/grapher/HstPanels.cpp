@@ -36,9 +36,11 @@ ui::ClickableLabel* addHideLabel(QWidget* panel, const QString& name, ui::TwipsB
     return label;
 }
 
-// Only a panel's caption takes its large font; its controls keep the window's.
-void keepBodyFont(QGroupBox* panel, const QFont& body)
+// Only a panel's caption takes its large font; its controls get the usual
+// 9-point face (set explicitly, or they would inherit the caption's).
+void keepBodyFont(QGroupBox* panel)
 {
+    const QFont body = ui::makeFont(ui::FontFace::SimSun, 9);
     for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setFont(body);
     }
@@ -90,7 +92,7 @@ void HstWindow::buildEllipsePanel()
     addGrapherButton(Frame2, QStringLiteral("Command2"), QStringLiteral("计算椭圆面积"), {0, 2400, 1335, 375},
                      &HstWindow::Command2_Click);
     Label9 = ui::addLabel(Frame2, QStringLiteral("Label9"), QString(), {1440, 2400, 1695, 375});
-    keepBodyFont(Frame2, font());
+    keepBodyFont(Frame2);
     auto* hide = addHideLabel(Frame2, QStringLiteral("Label13"), {3360, 1920, 615, 975},
                               ui::makeFont(ui::FontFace::YouYuan, 18, true));
     connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label13_Click);
@@ -108,7 +110,7 @@ void HstWindow::buildEllipsoidPanel()
     addGrapherButton(Frame1, QStringLiteral("Command1"), QStringLiteral("计算"), {600, 3000, 1095, 375},
                      &HstWindow::Command1_Click);
     Label11 = ui::addLabel(Frame1, QStringLiteral("Label11"), QString(), {2160, 3000, 1815, 375});
-    keepBodyFont(Frame1, font());
+    keepBodyFont(Frame1);
     auto* hide = addHideLabel(Frame1, QStringLiteral("Label12"), {4200, 3000, 735, 375},
                               ui::makeFont(ui::FontFace::SimSun, 12, true));
     connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label12_Click);

@@ -147,6 +147,19 @@ TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
     EXPECT_EQ(box("x_max")->text(), "5--9..");
 }
 
+TEST_F(GrapherWindow, TypingAFamilyNameIntoTheListDoesNotChooseIt)
+{
+    auto* combo = molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"));
+    combo->clearEditText();
+    molan::test::typeText(combo, QStringLiteral("一次函数"));
+    ASSERT_EQ(combo->currentText(), "一次函数");
+    sendKey(combo, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(text("Label2"), "");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    sendKey(combo, Qt::Key_Down, QString());
+    EXPECT_EQ(text("Label2"), "y=ax+b") << "stepping through the list chooses";
+}
+
 TEST_F(GrapherWindow, PlotPressReportsEachProblemAndDrawsNothing)
 {
     const QImage bare = image();

@@ -1,0 +1,33 @@
+#pragma once
+// Key filters of the grapher's inputs. A filter discards the key presses its
+// rule names and lets every other event through.
+
+#include <QObject>
+
+class QKeyEvent;
+
+namespace molan::grapher {
+
+class InputKeyFilter final : public QObject {
+    Q_OBJECT
+public:
+    using Rule = bool (*)(const QKeyEvent& key);
+    InputKeyFilter(QObject* parent, Rule discards) : QObject(parent), discards_(discards) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Rule discards_;
+};
+
+// The five input boxes: of the keys that type a character only "-", "." and
+// the digits get through; Backspace and Enter are discarded too. Keys
+// without a character (Delete, arrows) and shortcuts such as paste pass.
+bool discardsNonNumberKey(const QKeyEvent& key);
+
+// The family list's edit field: Enter there must not choose a family, only
+// picking one from the list does.
+bool discardsEnterKey(const QKeyEvent& key);
+
+}  // namespace molan::grapher
