@@ -4,6 +4,7 @@
 #include "FailureText.h"
 #include "InputRules.h"
 #include "app/Dialogs.h"
+#include "ui/Announce.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,12 @@ void ShsqWindow::showConversionOf(const QString& text)
     if (result.failed()) {
         dialogs_.showMessage(failureDescription(result.failure), MessageStyle::Warning, kFailureTitle);
     }
+    const QString before = Text2->text();
     Text2->setText(result.text);
+    // Nested change runs write the same output twice; say it once.
+    if (result.text != before) {
+        ui::announceReplacedText(Text2, before, result.text);
+    }
 }
 
 void ShsqWindow::showPicture2(bool shown)

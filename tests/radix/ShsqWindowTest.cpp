@@ -1,4 +1,5 @@
 #include "ConverterHarness.h"
+#include "support/AccessibilityRecorder.h"
 #include "RowName.h"
 
 #include "radix/BaseRoute.h"
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace molan::test {
 namespace {
@@ -64,6 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"trailingPointWhileTyping", Decimal, Binary, u"5.", u"5.", u"101"},
                       TypingCase{"sameBaseShowsInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Converter, EachNewResultIsAnnounced)
+{
+    Converter converter;
+    AccessibilityRecorder recorder;
+    converter.type(QStringLiteral("5.5"));  // 101, 101 again for the point, 101.1
+    auto announced = recorder.announcedOn(converter.output());
+    // Qt's own update events repeat ours; what a listener hears, in order:
+    announced.erase(std::unique(announced.begin(), announced.end()), announced.end());
+    EXPECT_EQ(announced, (std::vector<QString>{QStringLiteral("101"), QStringLiteral("101.1")}));
+}
 
 TEST(Converter, TypingAnywhereLeavesTheCaretAtTheEnd)
 {
