@@ -29,6 +29,22 @@ void drawSampledCurve(PlotContext& context, Curve curve, Rgb colour)
     });
 }
 
+// The ends of a function graph over x_start_int..xmax, recorded, and the frame
+// fitted to them when it is fresh (largestY sizes the y axis).
+template <typename Curve, typename LargestY>
+PlotOutcome settleFunction(PlotContext& context, Curve curve, LargestY largestY)
+{
+    if (!context.in.x_start_int) {
+        return refused(PlotRefusal::StartOutOfRange);
+    }
+    const double xStart = *context.in.x_start_int;
+    const PlotEnds ends{xStart, context.in.xmax, curve(xStart), curve(context.in.xmax)};
+    if (!settleFrame(ends, largestY(ends), context)) {
+        return refused(PlotRefusal::Overflow);
+    }
+    return {};
+}
+
 // f(x) = a/x + b·x; undefined at the pole.
 std::optional<double> reciprocalSum(double a, double b, double x)
 {
@@ -42,58 +58,47 @@ std::optional<double> reciprocalSum(double a, double b, double x)
 
 PlotOutcome plotLinear(PlotContext& context)
 {
-    if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
-    }
     const double a = context.in.a;
     const double b = context.in.b;
-    const double xStart = *context.in.x_start_int;
-    const double xEnd = context.in.xmax;
-    const PlotEnds ends{xStart, xEnd, a * xStart + b, a * xEnd + b};
-    if (!settleFrame(ends, largerMagnitude(ends.y_start, ends.y_end), context)) {
-        return refused(PlotRefusal::Overflow);
+    const auto line = [a, b](double x) { return a * x + b; };
+    const PlotOutcome outcome = settleFunction(context, line, [](const PlotEnds& ends) {
+        return largerMagnitude(ends.y_start, ends.y_end);
+    });
+    if (outcome.refusal == PlotRefusal::None) {
+        // A straight line needs no sampling, whatever the frame.
+        const GrapherState& state = context.state;
+        drawGraphSegment(context, state.x_start, state.y_start, state.x_end, state.y_end, kLinearColour);
     }
-    // A straight line needs no sampling, whatever the frame.
-    drawGraphSegment(context, ends.x_start, ends.y_start, ends.x_end, ends.y_end, kLinearColour);
-    return {};
+    return outcome;
 }
 
 PlotOutcome plotQuadratic(PlotContext& context)
 {
-    if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
-    }
     const double a = context.in.a;
     const double b = context.in.b;
     const double c = context.in.c;
     const auto parabola = [a, b, c](double x) { return a * (x * x) + b * x + c; };
     const double vertex = (4.0 * a * c - b * b) / (4.0 * a);
-    const double xStart = *context.in.x_start_int;
-    const PlotEnds ends{xStart, context.in.xmax, parabola(xStart), parabola(context.in.xmax)};
     // The vertex sizes the y axis even when it lies outside the domain.
-    const double largestY = std::max(std::abs(vertex), largerMagnitude(ends.y_start, ends.y_end));
-    if (!settleFrame(ends, largestY, context)) {
-        return refused(PlotRefusal::Overflow);
+    const PlotOutcome outcome = settleFunction(context, parabola, [vertex](const PlotEnds& ends) {
+        return std::max(std::abs(vertex), largerMagnitude(ends.y_start, ends.y_end));
+    });
+    if (outcome.refusal == PlotRefusal::None) {
+        drawSampledCurve(context, parabola, kQuadraticColour);
     }
-    drawSampledCurve(context, parabola, kQuadraticColour);
-    return {};
+    return outcome;
 }
 
 PlotOutcome plotWave(PlotContext& context, bool cosine)
 {
-    if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
-    }
     const double a = context.in.a;
     const double b = context.in.b;
     const auto wave = [a, b, cosine](double x) { return cosine ? a * std::cos(b * x) : a * std::sin(b * x); };
-    const double xStart = *context.in.x_start_int;
-    const PlotEnds ends{xStart, context.in.xmax, wave(xStart), wave(context.in.xmax)};
-    if (!settleFrame(ends, std::abs(a), context)) {
-        return refused(PlotRefusal::Overflow);
+    const PlotOutcome outcome = settleFunction(context, wave, [a](const PlotEnds&) { return std::abs(a); });
+    if (outcome.refusal == PlotRefusal::None) {
+        drawSampledCurve(context, wave, kWaveColour);
     }
-    drawSampledCurve(context, wave, kWaveColour);
-    return {};
+    return outcome;
 }
 
 PlotOutcome plotReciprocalSum(PlotContext& context)

@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -228,6 +229,7 @@ void drawCaptions(QPainter& painter, const QRect& area)
 EllipsoidPicture::EllipsoidPicture(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("空间直角坐标系中的椭球"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void EllipsoidPicture::paintEvent(QPaintEvent* /*event*/)
@@ -249,6 +251,20 @@ void EllipsoidPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
+    }
+}
+
+void EllipsoidPicture::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 

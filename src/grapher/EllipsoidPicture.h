@@ -1,7 +1,8 @@
 #pragma once
 // The picture shown by 空间直角坐标系: an ellipsoid with a shaded, meshed
 // surface inside a three-dimensional box with ticks on its axes, drawn in
-// code. A click on it is reported so the window can put it away.
+// code. A click on it (or Enter, Space or Escape while it has the focus) is
+// reported so the window can put it away.
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace molan::grapher

@@ -175,6 +175,7 @@ void HstWindow::Command4_Click()
     Frame2->hide();
     Picture3->show();
     Picture3->raise();
+    Picture3->setFocus();
 }
 
 void HstWindow::Picture3_Click()

@@ -26,16 +26,6 @@ QString resultText(std::optional<double> result)
 
 double valueOf(const QLineEdit* box) { return parseLeadingNumber(box->text()); }
 
-ui::ClickableLabel* addHideLabel(QWidget* panel, const QString& name, ui::TwipsBox box, const QFont& font)
-{
-    auto* label = new ui::ClickableLabel(QStringLiteral("隐藏"), panel);
-    label->setObjectName(name);
-    label->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
-    label->setFont(font);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
 // Only a panel's caption takes its large font; its controls get the usual
 // 9-point face (set explicitly, or they would inherit the caption's).
 void keepBodyFont(QGroupBox* panel)
@@ -70,6 +60,23 @@ QLineEdit* HstWindow::addAxisRow(QGroupBox* panel, const AxisRow& row)
     return box;
 }
 
+// A button that computes and the label that shows its result.
+struct HstWindow::ResultRow {
+    const char16_t* buttonName;
+    const char16_t* caption;
+    ui::TwipsBox buttonBox;
+    void (HstWindow::*compute)();
+    const char16_t* labelName;
+    ui::TwipsBox labelBox;
+};
+
+QLabel* HstWindow::addResultRow(QGroupBox* panel, const ResultRow& row)
+{
+    addGrapherButton(panel, QString::fromUtf16(row.buttonName), QString::fromUtf16(row.caption), row.buttonBox,
+                     row.compute);
+    return ui::addLabel(panel, QString::fromUtf16(row.labelName), QString(), row.labelBox);
+}
+
 QGroupBox* HstWindow::addPanel(const QString& name, const QString& caption, ui::TwipsBox box)
 {
     auto* panel = new QGroupBox(caption, this);
@@ -79,6 +86,19 @@ QGroupBox* HstWindow::addPanel(const QString& name, const QString& caption, ui::
     return panel;
 }
 
+// The panel's controls get their font, and its 隐藏 label its own font and handler.
+void HstWindow::finishPanel(QGroupBox* panel, const QString& hideName, ui::TwipsBox hideBox, const QFont& hideFont,
+                            void (HstWindow::*hideHandler)())
+{
+    keepBodyFont(panel);
+    auto* label = new ui::ClickableLabel(QStringLiteral("隐藏"), panel);
+    label->setObjectName(hideName);
+    label->setGeometry(ui::twipsRect(hideBox.left, hideBox.top, hideBox.width, hideBox.height));
+    label->setFont(hideFont);
+    label->setCursor(Qt::PointingHandCursor);
+    connect(label, &ui::ClickableLabel::clicked, this, hideHandler);
+}
+
 void HstWindow::buildEllipsePanel()
 {
     Frame2 = addPanel(QStringLiteral("Frame2"), QStringLiteral("椭圆有关计算"), {5520, 6360, 4695, 3495});
@@ -86,16 +106,12 @@ void HstWindow::buildEllipsePanel()
                                 u"椭圆半轴a", u"Command14", {3240, 480, 735, 375}, &HstWindow::Command14_Click});
     Text6 = addAxisRow(Frame2, {u"Label7", u"半轴b>=0", {480, 1200, 975, 375}, u"Text6", {1440, 1080, 1695, 375},
                                 u"椭圆半轴b", u"Command13", {3240, 1080, 735, 375}, &HstWindow::Command13_Click});
-    addGrapherButton(Frame2, QStringLiteral("Command15"), QStringLiteral("计算椭园周长"), {0, 1800, 1335, 375},
-                     &HstWindow::Command15_Click);
-    Label10 = ui::addLabel(Frame2, QStringLiteral("Label10"), QString(), {1440, 1800, 1695, 375});
-    addGrapherButton(Frame2, QStringLiteral("Command2"), QStringLiteral("计算椭圆面积"), {0, 2400, 1335, 375},
-                     &HstWindow::Command2_Click);
-    Label9 = ui::addLabel(Frame2, QStringLiteral("Label9"), QString(), {1440, 2400, 1695, 375});
-    keepBodyFont(Frame2);
-    auto* hide = addHideLabel(Frame2, QStringLiteral("Label13"), {3360, 1920, 615, 975},
-                              ui::makeFont(ui::FontFace::YouYuan, 18, true));
-    connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label13_Click);
+    Label10 = addResultRow(Frame2, {u"Command15", u"计算椭园周长", {0, 1800, 1335, 375}, &HstWindow::Command15_Click,
+                                    u"Label10", {1440, 1800, 1695, 375}});
+    Label9 = addResultRow(Frame2, {u"Command2", u"计算椭圆面积", {0, 2400, 1335, 375}, &HstWindow::Command2_Click,
+                                   u"Label9", {1440, 2400, 1695, 375}});
+    finishPanel(Frame2, QStringLiteral("Label13"), {3360, 1920, 615, 975}, ui::makeFont(ui::FontFace::YouYuan, 18, true),
+                &HstWindow::Label13_Click);
 }
 
 void HstWindow::buildEllipsoidPanel()
@@ -107,13 +123,10 @@ void HstWindow::buildEllipsoidPanel()
                                 u"椭球半轴b", u"Command11", {4080, 1560, 735, 375}, &HstWindow::Command11_Click});
     Text3 = addAxisRow(Frame1, {u"Label4", u"半轴c>=0", {600, 2400, 1095, 375}, u"Text3", {2160, 2280, 1815, 375},
                                 u"椭球半轴c", u"Command10", {4080, 2280, 735, 375}, &HstWindow::Command10_Click});
-    addGrapherButton(Frame1, QStringLiteral("Command1"), QStringLiteral("计算"), {600, 3000, 1095, 375},
-                     &HstWindow::Command1_Click);
-    Label11 = ui::addLabel(Frame1, QStringLiteral("Label11"), QString(), {2160, 3000, 1815, 375});
-    keepBodyFont(Frame1);
-    auto* hide = addHideLabel(Frame1, QStringLiteral("Label12"), {4200, 3000, 735, 375},
-                              ui::makeFont(ui::FontFace::SimSun, 12, true));
-    connect(hide, &ui::ClickableLabel::clicked, this, &HstWindow::Label12_Click);
+    Label11 = addResultRow(Frame1, {u"Command1", u"计算", {600, 3000, 1095, 375}, &HstWindow::Command1_Click,
+                                    u"Label11", {2160, 3000, 1815, 375}});
+    finishPanel(Frame1, QStringLiteral("Label12"), {4200, 3000, 735, 375}, ui::makeFont(ui::FontFace::SimSun, 12, true),
+                &HstWindow::Label12_Click);
 }
 
 void HstWindow::Command15_Click() { Label10->setText(resultText(ellipsePerimeter(valueOf(Text7), valueOf(Text6)))); }

@@ -78,7 +78,11 @@ private:
     void buildCoordinateButtons();
     struct AxisRow;
     QLineEdit* addAxisRow(QGroupBox* panel, const AxisRow& row);
+    struct ResultRow;
+    QLabel* addResultRow(QGroupBox* panel, const ResultRow& row);
     QGroupBox* addPanel(const QString& name, const QString& caption, ui::TwipsBox box);
+    void finishPanel(QGroupBox* panel, const QString& hideName, ui::TwipsBox hideBox, const QFont& hideFont,
+                     void (HstWindow::*hideHandler)());
     void buildEllipsePanel();
     void buildEllipsoidPanel();
     void Form_Load();

@@ -234,6 +234,11 @@ TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
 
     emit molan::test::child<ui::ClickableLabel>(&window, QStringLiteral("Label13"))->clicked();
     EXPECT_TRUE(frame2->isHidden());
+
+    press("Command4");
+    sendKey(picture, Qt::Key_Escape, QString());
+    EXPECT_TRUE(picture->isHidden()) << "the keyboard puts it away too";
+    EXPECT_FALSE(frame2->isHidden());
 }
 
 TEST_F(GrapherWindow, EllipsePanelComputesAndClears)
