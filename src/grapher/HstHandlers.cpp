@@ -18,13 +18,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 namespace molan::grapher {
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
 const QString kErrorTitle = QStringLiteral("错误！");
 
-void setFieldEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+void setFieldEnabled(const std::vector<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls) {
         control->setEnabled(enabled);
@@ -72,9 +74,9 @@ void HstWindow::applyFamily(int index)
             boxes[i]->setText(*entry.boxes[i]);
         }
     }
-    const std::array<std::initializer_list<QWidget*>, kFieldCount> fields{
-        std::initializer_list<QWidget*>{Alab, a_num}, std::initializer_list<QWidget*>{Blab, b_num},
-        std::initializer_list<QWidget*>{Clab, c_num}, std::initializer_list<QWidget*>{minx, maxx, x_min, x_max}};
+    // In the order of Field: a, b, c, domain.
+    const std::array<std::vector<QWidget*>, kFieldCount> fields{
+        {{Alab, a_num}, {Blab, b_num}, {Clab, c_num}, {minx, maxx, x_min, x_max}}};
     for (int i = 0; i < kFieldCount; ++i) {
         if (entry.enabled[i]) {
             setFieldEnabled(fields[i], *entry.enabled[i]);
@@ -144,7 +146,7 @@ void HstWindow::reportRefusal(const PlotOutcome& outcome)
         dialogs_.showMessage(QStringLiteral("x的最小值超出范围（-32768～32767）"), MessageStyle::Plain, kErrorTitle);
         return;
     case PlotRefusal::Overflow:
-        dialogs_.showMessage(QStringLiteral("数值太大，超出计算范围"), MessageStyle::Plain, kErrorTitle);
+        dialogs_.showMessage(QStringLiteral("数值超出范围，无法作图"), MessageStyle::Plain, kErrorTitle);
         return;
     case PlotRefusal::AxesNotPositive:
         dialogs_.showMessage(QStringLiteral("a,b>0"), MessageStyle::Plain, kAppTitle);
