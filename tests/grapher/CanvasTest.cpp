@@ -1,3 +1,5 @@
+#include "ImageScan.h"
+
 #include "ui/Canvas.h"
 
 #include <QWidget>
@@ -21,26 +23,8 @@ protected:
     QRgb at(int x, int y) const { return canvas->image().pixel(x, y); }
 
     // Pixels of the row (or column) in the ink colour.
-    std::vector<int> inkedColumns(int row) const
-    {
-        std::vector<int> found;
-        for (int x = 0; x < canvas->image().width(); ++x) {
-            if (at(x, row) == kInk) {
-                found.push_back(x);
-            }
-        }
-        return found;
-    }
-    std::vector<int> inkedRows(int column) const
-    {
-        std::vector<int> found;
-        for (int y = 0; y < canvas->image().height(); ++y) {
-            if (at(column, y) == kInk) {
-                found.push_back(y);
-            }
-        }
-        return found;
-    }
+    std::vector<int> inkedColumns(int row) const { return grapher::test::columnsOf(canvas->image(), row, kInk); }
+    std::vector<int> inkedRows(int column) const { return grapher::test::rowsOf(canvas->image(), column, kInk); }
     bool blank() const
     {
         for (int y = 0; y < canvas->image().height(); ++y) {

@@ -1,6 +1,7 @@
 // The grapher window's canvas: the frame on opening, plots, fills, the equal
 // scale and the life of the frame across plots and clearing.
 #include "GrapherHarness.h"
+#include "ImageScan.h"
 
 #include <QPushButton>
 
@@ -9,28 +10,6 @@ namespace {
 
 const QStringList kBlankRow7{"", "", "", "", "", "", ""};
 const QStringList kBlankRow6{"", "", "", "", "", ""};
-
-std::vector<int> rowsOf(const QImage& image, int column, QRgb colour)
-{
-    std::vector<int> rows;
-    for (int y = 0; y < image.height(); ++y) {
-        if (image.pixel(column, y) == colour) {
-            rows.push_back(y);
-        }
-    }
-    return rows;
-}
-
-std::vector<int> columnsOf(const QImage& image, int row, QRgb colour)
-{
-    std::vector<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixel(x, row) == colour) {
-            columns.push_back(x);
-        }
-    }
-    return columns;
-}
 
 // The rows form one unbroken run from about `top` to about `bottom` (twips).
 void expectSolidRun(const std::vector<int>& rows, double top, double bottom)
