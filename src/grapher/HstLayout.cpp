@@ -126,20 +126,21 @@ void HstWindow::buildGrapherControls()
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 
-    struct RefreshSpec {
+    // One 刷新 button at the right end of each box, on the box's top.
+    struct RefreshButton {
         const char16_t* name;
         int top;
         void (HstWindow::*handler)();
     };
-    const RefreshSpec refreshSpecs[] = {{u"Command5", 1320, &HstWindow::Command5_Click},
-                                        {u"Command6", 2040, &HstWindow::Command6_Click},
-                                        {u"Command7", 2880, &HstWindow::Command7_Click},
-                                        {u"Command8", 3600, &HstWindow::Command8_Click},
-                                        {u"Command9", 4320, &HstWindow::Command9_Click}};
+    const RefreshButton refreshPlaces[] = {{u"Command5", 1320, &HstWindow::Command5_Click},
+                                           {u"Command6", 2040, &HstWindow::Command6_Click},
+                                           {u"Command7", 2880, &HstWindow::Command7_Click},
+                                           {u"Command8", 3600, &HstWindow::Command8_Click},
+                                           {u"Command9", 4320, &HstWindow::Command9_Click}};
     for (std::size_t i = 0; i < refreshButtons_.size(); ++i) {
-        const RefreshSpec& spec = refreshSpecs[i];
-        refreshButtons_[i] = addGrapherButton(this, QString::fromUtf16(spec.name), QStringLiteral("刷新"),
-                                              {9720, spec.top, 495, 615}, spec.handler);
+        const RefreshButton& place = refreshPlaces[i];
+        refreshButtons_[i] = addGrapherButton(this, QString::fromUtf16(place.name), QStringLiteral("刷新"),
+                                              {9720, place.top, 495, 615}, place.handler);
         refreshButtons_[i]->setFont(ui::makeFont(ui::FontFace::SimSun, 10.5));
     }
 
