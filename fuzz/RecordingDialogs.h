@@ -21,6 +21,7 @@ public:
         titles << title;
     }
     QString askText(const QString&, const QString&) override { return answer ? answer() : QString(); }
+    QString askSavePath(const QString&, const QString&, const QString&) override { return {}; }
 
     QStringList messages;
     QStringList titles;

@@ -19,6 +19,8 @@ public:
                              const QString& title = kAppTitle) = 0;
     // The typed text on OK; the empty text on Cancel or close.
     virtual QString askText(const QString& prompt, const QString& title) = 0;
+    // A file to save to, chosen in the standard save dialog; empty on Cancel.
+    virtual QString askSavePath(const QString& title, const QString& suggestedName, const QString& filter) = 0;
 };
 
 }  // namespace molan

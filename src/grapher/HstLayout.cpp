@@ -90,6 +90,7 @@ void HstWindow::buildGrapherControls()
     addRectangle(this, QStringLiteral("Shape1"), {0, 0, 6615, 5175});
     Picture1 = ui::addCanvas(this, QStringLiteral("Picture1"), {0, 0, 6600, 5265}, kGrapherBackground);
     Picture1->setAccessibleName(QStringLiteral("函数图像"));
+    buildCanvasMenu();
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

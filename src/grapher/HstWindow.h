@@ -67,8 +67,12 @@ public:
     void Command11_Click();
     void Command10_Click();
     void Label12_Click();
+    // The canvas's context menu
+    void saveImage_Click();
+    void copyImage_Click();
 
 private:
+    void buildCanvasMenu();
     QPushButton* addGrapherButton(QWidget* parent, const QString& name, const QString& caption, ui::TwipsBox box,
                                   void (HstWindow::*handler)());
     QLineEdit* addGrapherTextBox(QWidget* parent, const QString& name, ui::TwipsBox box,

@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -33,6 +35,12 @@ QString QtDialogs::askText(const QString& prompt, const QString& title)
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, QString(), &accepted);
     return accepted ? text : QString();
+}
+
+QString QtDialogs::askSavePath(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QDir::home().filePath(suggestedName),
+                                        filter);
 }
 
 }  // namespace molan::ui

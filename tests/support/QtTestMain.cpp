@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// Leaks inside the system's font lookup are not ours; LeakSanitizer still
+// reports every other leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

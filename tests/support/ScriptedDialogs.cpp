@@ -29,6 +29,13 @@ QString ScriptedDialogs::askText(const QString& prompt, const QString& title)
     return answer;
 }
 
+QString ScriptedDialogs::askSavePath(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    // Answered from the same queue as the input boxes, in order.
+    Q_UNUSED(filter);
+    return askText(suggestedName, title);
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;

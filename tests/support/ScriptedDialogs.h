@@ -29,6 +29,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     void showMessage(const QString& text, MessageStyle style, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    QString askSavePath(const QString& title, const QString& suggestedName, const QString& filter) override;
 
     void queueAnswer(const QString& answer) { answers_.push_back(answer); }
     const std::vector<RecordedMessage>& messages() const { return messages_; }
