@@ -25,7 +25,7 @@ constexpr std::array kRowTop{5880, 6480, 7320, 7920, 8760, 9360, 10200, 10800};
 enum class Face { Orange, Teal, Standard, Light3D };
 enum class Type { Bold12, Bold9, Regular12, YaHei12, YaHei15 };
 
-struct KeySpec {
+struct KeyLayout {
     const char16_t* name;
     const char16_t* caption;
     int row;  // 1-based, as the keypad is read
@@ -39,7 +39,7 @@ using W = JsqWindow;
 constexpr Face O = Face::Orange;
 constexpr Face S = Face::Standard;
 
-const KeySpec kKeys[] = {
+const KeyLayout kKeys[] = {
     {u"Command36", u"(-)", 1, 1, S, Type::Bold12, &W::Command36_Click},
     {u"Command1", u"0", 1, 2, O, Type::Bold12, &W::Command1_Click},
     {u"Command2", u"·", 1, 3, O, Type::Regular12, &W::Command2_Click},
@@ -147,15 +147,15 @@ void JsqWindow::buildDisplay()
 
 void JsqWindow::buildKeypad()
 {
-    for (const KeySpec& spec : kKeys) {
-        const bool wide = QStringView(spec.name) == u"Command7";
-        QPushButton* key = ui::addButton(this, QString::fromUtf16(spec.name), QString::fromUtf16(spec.caption),
-                                         {kColumnLeft[static_cast<std::size_t>(spec.column - 1)],
-                                          kRowTop[static_cast<std::size_t>(spec.row - 1)],
+    for (const KeyLayout& layout : kKeys) {
+        const bool wide = QStringView(layout.name) == u"Command7";
+        QPushButton* key = ui::addButton(this, QString::fromUtf16(layout.name), QString::fromUtf16(layout.caption),
+                                         {kColumnLeft[static_cast<std::size_t>(layout.column - 1)],
+                                          kRowTop[static_cast<std::size_t>(layout.row - 1)],
                                           wide ? kWideKeyWidth : kKeyWidth, kKeyHeight});
-        key->setFont(keyFont(spec.type));
-        paintFace(key, spec.face);
-        connect(key, &QPushButton::clicked, this, spec.handler);
+        key->setFont(keyFont(layout.type));
+        paintFace(key, layout.face);
+        connect(key, &QPushButton::clicked, this, layout.handler);
     }
 }
 
