@@ -3,6 +3,7 @@
 #include "app/NumberText.h"
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@ constexpr qsizetype kLongestDigitText = 32767;
 // Digit characters exist for values 0 to 15 only.
 constexpr std::int16_t kSmallestBase = 2;
 constexpr std::int16_t kLargestBase = 16;
+// The smallest positive double, 2^-1074, needs 1,074 binary digits; no power
+// of two base needs more. Another base can repeat a remainder for ever
+// (0.5 in base 3 is .1111…), so the digits stop there.
+constexpr std::size_t kMostFractionDigits = 1074;
 
 using DigitList = std::vector<int>;
 using Failure = std::optional<RadixFailure>;
@@ -99,6 +104,9 @@ Failure collectIntegerDigits(double value, std::int16_t s, DigitList& digits)
 Failure collectFractionDigits(double value, std::int16_t s, DigitList& digits)
 {
     while (value != 0.0) {
+        if (digits.size() == kMostFractionDigits) {
+            return RadixFailure::Overflow;
+        }
         const double scaled = value * s;
         const double digit = floorToInteger(scaled);
         if (std::isnan(digit)) {

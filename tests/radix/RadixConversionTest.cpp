@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"blankInsideDigits", u"1 2", 8, RadixFailure::NotANumber},
                       FailureCase{"pointAfterExponent", u"1E5.5", 2, RadixFailure::NotANumber},
                       FailureCase{"lowerCaseExponent", u"1e5", 2, RadixFailure::NotANumber},
-                      FailureCase{"baseWithoutDigits", u"10", 0, RadixFailure::InvalidOperation}),
+                      FailureCase{"baseWithoutDigits", u"10", 0, RadixFailure::InvalidOperation},
+                      // 0.5 in base 3 is .111… for ever: the digits must stop.
+                      FailureCase{"endlessFractionInBaseThree", u"0.5", 3, RadixFailure::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct SToDCase {
