@@ -26,8 +26,9 @@ struct ConversionResult {
 };
 
 // Decimal number text to digit text in base s. Exact: the fraction digits run
-// until the remainder is 0 (at most 1,074 binary digits). A text in exponent
-// form converts the value it stands for.
+// until the remainder is 0 (at most 1,074 binary digits); a base that is not a
+// power of two may never get there and overflows past 1,074 digits. A text in
+// exponent form converts the value it stands for.
 ConversionResult DToS(QStringView DNo, std::int16_t s);
 
 // Digit text in base s ("0"-"9", "A"-"F", one ".") to formatNumber text.
