@@ -116,12 +116,17 @@ double thetaOf(double t)
     return t < 0.0 ? theta + kPi : theta;
 }
 
-void writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
+// Returns false when A^1.5 leaves the double range (T would silently become 0).
+bool writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
 {
     out << u"∵△<0" << kCrLf;
     out << u"∴根据盛金公式④，方程有三个不相等的实根" << kCrLf;
     out << u"令θ=arccosT，T=(2Ab-3aB)/[2(A^1.5)]" << kCrLf;
-    const double rawT = (((2 * m.A) * k.b - (3 * k.a) * m.B) / 2) / std::pow(m.A, 1.5);
+    const double aToOneAndHalf = std::pow(m.A, 1.5);
+    if (!std::isfinite(aToOneAndHalf)) {
+        return false;
+    }
+    const double rawT = (((2 * m.A) * k.b - (3 * k.a) * m.B) / 2) / aToOneAndHalf;
     const double t = std::isfinite(rawT) ? std::clamp(rawT, -1.0, 1.0) : rawT;
     out << u"T=" << t << kCrLf;
     out << u"θ=" << u"arccos" << t;
@@ -141,6 +146,7 @@ void writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Di
     out << kCrLf;
     out << u"x3=" << Single{x3};
     out << kCrLf;
+    return true;
 }
 
 }  // namespace
@@ -164,8 +170,8 @@ Solution solveCubic(int problemNo, const CubicCoefficients& k)
         }
     } else if (m.delta == 0.0) {
         writeDoubleRoot(out, k, m);
-    } else {
-        writeThreeRealRoots(out, k, m);
+    } else if (!writeThreeRealRoots(out, k, m)) {
+        return {QString(), true};
     }
     out.endMarker();
     return finish(out);

@@ -184,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         // x³ − 1E+39 x²: every intermediate fits a double, the root 1E+39 no single.
         OverflowCase{"cubicRootBeyondSingle", u"Command3",
                      {{u"Text13", u"1"}, {u"Text12", u"-1E+39"}, {u"Text11", u"0"}, {u"Text14", u"0"}}},
+        // Three real roots with A^1.5 beyond the double range: T must not come out as 0.
+        OverflowCase{"cubicPowerOfA", u"Command3",
+                     {{u"Text13", u"1E+200"}, {u"Text12", u"1E+100"}, {u"Text11", u"-1E+6"}, {u"Text14", u"0"}}},
         OverflowCase{"twoEquations", u"Command2", {{u"Text7", u"1E+200"}, {u"Text9", u"1E+200"}}},
         OverflowCase{"threeEquations", u"Command6",
                      {{u"Text23", u"1E+200"}, {u"Text21", u"1E+200"}, {u"Text28", u"1E+200"}}}),
