@@ -42,8 +42,9 @@ bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
     if (isClipboardShortcut(key) || typesControlLetter(key)) {
         return true;
     }
-    // Delete and the caret keys type no character; they edit as usual.
-    if (key.key() == Qt::Key_Delete) {
+    // Delete and the caret keys type no character; they edit as usual. Tab
+    // moves the focus on and must not be kept in the box.
+    if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         return false;
     }
     const QString typed = key.text();

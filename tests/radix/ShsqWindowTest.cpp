@@ -268,6 +268,18 @@ TEST(Converter, GainingFocusSelectsTheWholeInput)
     EXPECT_EQ(converter.input()->selectionStart(), 0);
 }
 
+TEST(Converter, TabLeavesTheInputForTheNextControl)
+{
+    Converter converter;
+    converter.window().show();
+    QApplication::setActiveWindow(&converter.window());
+    converter.input()->setFocus();
+    converter.type(QStringLiteral("12"));
+    pressKey(converter.input(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_FALSE(converter.input()->hasFocus());
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
+}
+
 TEST(Converter, ControlsSitWhereTheLayoutPutsThemInTheirColoursAndFonts)
 {
     Converter converter;
