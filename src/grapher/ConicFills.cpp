@@ -44,12 +44,12 @@ bool settleFill(const PlotEnds& ends, PlotContext& context)
 void drawStroke(PlotContext& context, double xTop, double xBottom, double height, Rgb colour)
 {
     const GrapherState& state = context.state;
-    const float top = toSingle(to_canvas_x(xTop, state));
-    const float bottom = toSingle(to_canvas_x(xBottom, state));
-    const float upper = toSingle(to_canvas_y(height, state));
-    const float lower = toSingle(to_canvas_y(-height, state));
-    context.surface.drawLine(top, upper, bottom, lower, colour);
-    context.surface.drawLine(top, lower, bottom, lower, colour);
+    const double top = to_canvas_x(xTop, state);
+    const double bottom = to_canvas_x(xBottom, state);
+    const double upper = to_canvas_y(height, state);
+    const double lower = to_canvas_y(-height, state);
+    drawCanvasSegment(context.surface, top, upper, bottom, lower, colour);
+    drawCanvasSegment(context.surface, top, lower, bottom, lower, colour);
 }
 
 // Upright strokes at every sample from start to end.

@@ -87,6 +87,58 @@ double to_canvas_x(double x, const GrapherState& state) { return kOriginX + kCel
 
 double to_canvas_y(double y, const GrapherState& state) { return kOriginY + kCellTwips * (-(y / state.y_unit)); }
 
+namespace {
+
+// Far beyond the 6600 × 5265 canvas, yet singles there still step by 1/16 twip.
+constexpr double kSegmentReach = 1e6;
+
+bool withinReach(double twips) { return std::abs(twips) <= kSegmentReach; }
+
+// Liang-Barsky: narrows [enter, leave] to where start + t·delta <= limit
+// holds (with the signs folded into delta and limit); false when empty.
+bool narrow(double delta, double limit, double& enter, double& leave)
+{
+    if (delta == 0.0) {
+        return limit >= 0.0;
+    }
+    const double t = limit / delta;
+    if (delta < 0.0) {
+        enter = std::max(enter, t);
+    } else {
+        leave = std::min(leave, t);
+    }
+    return enter <= leave;
+}
+
+}  // namespace
+
+void drawCanvasSegment(GraphSurface& surface, double x1, double y1, double x2, double y2, std::optional<Rgb> colour)
+{
+    const bool finite = std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+    if (!finite || (withinReach(x1) && withinReach(y1) && withinReach(x2) && withinReach(y2))) {
+        // The canvas skips a shape with a non-finite end.
+        surface.drawLine(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2), colour);
+        return;
+    }
+    // Halved, so no difference of two doubles can overflow.
+    const double startX = x1 / 2.0;
+    const double startY = y1 / 2.0;
+    const double deltaX = x2 / 2.0 - startX;
+    const double deltaY = y2 / 2.0 - startY;
+    const double half = kSegmentReach / 2.0;
+    double enter = 0.0;
+    double leave = 1.0;
+    if (!(narrow(-deltaX, startX + half, enter, leave) && narrow(deltaX, half - startX, enter, leave) &&
+          narrow(-deltaY, startY + half, enter, leave) && narrow(deltaY, half - startY, enter, leave))) {
+        return;
+    }
+    const double fromX = enter == 0.0 ? x1 : 2.0 * (startX + enter * deltaX);
+    const double fromY = enter == 0.0 ? y1 : 2.0 * (startY + enter * deltaY);
+    const double toX = leave == 1.0 ? x2 : 2.0 * (startX + leave * deltaX);
+    const double toY = leave == 1.0 ? y2 : 2.0 * (startY + leave * deltaY);
+    surface.drawLine(toSingle(fromX), toSingle(fromY), toSingle(toX), toSingle(toY), colour);
+}
+
 float toSingle(double twips)
 {
     constexpr double largest = std::numeric_limits<float>::max();

@@ -45,7 +45,13 @@ double to_canvas_x(double x, const GrapherState& state);
 double to_canvas_y(double y, const GrapherState& state);
 
 // A canvas position in the single precision the canvas takes; finite values
-// beyond its range become the largest single so a clipped line keeps its course.
+// beyond its range become the largest single.
 float toSingle(double twips);
+
+// Draws the segment between two canvas positions given in double precision.
+// An end beyond a million twips is first moved along the segment to that
+// distance, so the single-precision ends keep the segment's course; a segment
+// that passes nowhere near the canvas is left out.
+void drawCanvasSegment(GraphSurface& surface, double x1, double y1, double x2, double y2, std::optional<Rgb> colour);
 
 }  // namespace molan::grapher

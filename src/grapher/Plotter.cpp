@@ -48,8 +48,8 @@ bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context)
 void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, double y2, Rgb colour)
 {
     const GrapherState& state = context.state;
-    context.surface.drawLine(toSingle(to_canvas_x(x1, state)), toSingle(to_canvas_y(y1, state)),
-                             toSingle(to_canvas_x(x2, state)), toSingle(to_canvas_y(y2, state)), colour);
+    drawCanvasSegment(context.surface, to_canvas_x(x1, state), to_canvas_y(y1, state), to_canvas_x(x2, state),
+                      to_canvas_y(y2, state), colour);
 }
 
 PlotOutcome zuotu(int n, const BoxTexts& boxes, GrapherState& state, GraphSurface& surface)

@@ -61,6 +61,17 @@ TEST_F(Plotting, LaterPlotsKeepTheFirstPlotsUnits)
     EXPECT_EQ(state.y_end, 50.0);
 }
 
+TEST_F(Plotting, AFarEndOnAnExistingFrameKeepsTheLinesSlope)
+{
+    state.scale_set = 1;
+    plot(family::Linear, boxes(u"-5", u"1E+300", u"0.5", u"0", u" "));
+    ASSERT_EQ(surface.lines.size(), 1U);
+    const test::RecordedLine& line = surface.lines.front();
+    EXPECT_EQ(line.x1, 1300.0F);
+    EXPECT_EQ(line.y1, 3500.0F);
+    EXPECT_NEAR((line.y2 - line.y1) / (line.x2 - line.x1), -0.5, 1e-6);
+}
+
 TEST_F(Plotting, QuadraticSamplesOneStepPastTheEnd)
 {
     plot(family::Quadratic, boxes(u"-5", u"5", u"1", u"0", u"0"));
