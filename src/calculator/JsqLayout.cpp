@@ -1,7 +1,10 @@
 #include "JsqWindow.h"
 
+#include "DisplayLabel.h"
+
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -139,7 +142,12 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, WindowRegistry& regi
 
 void JsqWindow::buildDisplay()
 {
-    Label1 = ui::addLabel(this, QStringLiteral("Label1"), QString(), {0, 0, 6735, 5655});
+    Label1 = new DisplayLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ui::twipsRect(0, 0, 6735, 5655));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 12));
     ui::setFaceColor(Label1, kDisplayGreen);
     ui::setTextColor(Label1, Qt::black);

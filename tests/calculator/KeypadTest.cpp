@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -86,6 +87,24 @@ TEST(Keypad, DisplayLabelShowsTheTextToScreenReaders)
     EXPECT_EQ(accessible->text(QAccessible::Name), u"1↓\n2"_qs);
     QAccessibleInterface* key = QAccessible::queryAccessibleInterface(child(&keypad.window(), u"Command5"_qs));
     EXPECT_EQ(key->text(QAccessible::Name), u"计算"_qs);
+}
+
+// A number wider than the display goes on at the start of the next line
+// instead of running past the right edge.
+TEST(Keypad, DisplayWrapsAWordTooLongForItsWidth)
+{
+    Keypad keypad;
+    keypad.press(QStringList(80, u"8"_qs).join(u' '));
+    auto* label = child<QLabel>(&keypad.window(), u"Label1"_qs);
+    const QImage shown = label->grab().toImage();
+    const int lineHeight = label->fontMetrics().lineSpacing();
+    int inkOnSecondLine = 0;
+    for (int y = lineHeight + 2; y < 2 * lineHeight && y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            inkOnSecondLine += qGray(shown.pixel(x, y)) < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inkOnSecondLine, 0);
 }
 
 struct PlaceCase {

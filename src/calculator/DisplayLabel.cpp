@@ -1,0 +1,20 @@
+#include "DisplayLabel.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace molan::calculator {
+
+void DisplayLabel::paintEvent(QPaintEvent* event)
+{
+    // The frame only: the text is drawn here with the wider wrap mode.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.drawText(QRectF(contentsRect()), text(), option);
+}
+
+}  // namespace molan::calculator

@@ -1,0 +1,18 @@
+#pragma once
+// The calculator's display: a label that also breaks a word wider than its
+// width (a long number), where a plain label would let it run past the edge.
+
+#include <QLabel>
+
+namespace molan::calculator {
+
+class DisplayLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace molan::calculator
