@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace molan::grapher {
 namespace {
@@ -21,6 +22,11 @@ double equalUnit(double a, double b, double c)
     const double extent =
         std::max({std::abs(fc + fa), std::abs(fa - fc), std::abs(fc + fb), std::abs(fb - fc)});
     return floorToInteger(extent / kLabelledCellsY) + 1.0;
+}
+
+bool fitsSingle(double twips)
+{
+    return std::isfinite(twips) && std::abs(twips) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -41,6 +47,16 @@ PlotOutcome plotCircle(PlotContext& context, bool showExtent)
     if (!labelsFinite({unit, unit})) {
         return refused(PlotRefusal::Overflow);
     }
+    GrapherState equalFrame;
+    equalFrame.x_unit = unit;
+    equalFrame.y_unit = unit;
+    const double centreX = to_canvas_x(a, equalFrame);
+    const double centreY = to_canvas_y(b, equalFrame);
+    const double radius = kCellTwips * (c / unit);
+    // The canvas takes single precision; a circle beyond it cannot be placed.
+    if (!fitsSingle(centreX) || !fitsSingle(centreY) || !fitsSingle(radius)) {
+        return refused(PlotRefusal::Overflow);
+    }
 
     state.x_start = a;
     state.y_start = b;
@@ -52,8 +68,8 @@ PlotOutcome plotCircle(PlotContext& context, bool showExtent)
         state.scale_set = 1;
     }
     zuobiao(1, state, context.surface);
-    context.surface.drawCircle(toSingle(to_canvas_x(a, state)), toSingle(to_canvas_y(b, state)),
-                               toSingle(kCellTwips * (c / state.x_unit)), kCircleColour);
+    context.surface.drawCircle(static_cast<float>(centreX), static_cast<float>(centreY), static_cast<float>(radius),
+                               kCircleColour);
     if (!showExtent) {
         return {};
     }

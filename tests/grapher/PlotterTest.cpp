@@ -211,6 +211,14 @@ TEST_F(Plotting, CircleKeepsAnEqualFrameAndClearsAnUnequalOne)
     EXPECT_EQ(state.y_unit, 1.0);
 }
 
+TEST_F(Plotting, CircleBeyondTheCanvasRangeOfAnEqualFrameIsRefused)
+{
+    state.scale_set = 1;
+    EXPECT_EQ(plot(family::Circle, boxes(u" ", u" ", u"1E+300", u"0", u"1E+300")).refusal, PlotRefusal::Overflow);
+    EXPECT_TRUE(surface.circles.empty());
+    EXPECT_EQ(state.x_start, 0.0);
+}
+
 TEST_F(Plotting, PointIsACircleOfItsOwnRadius)
 {
     const PlotOutcome outcome = plot(family::Point, boxes(u"", u"", u"2", u"3", u"0.1"));
