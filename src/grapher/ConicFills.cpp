@@ -121,6 +121,10 @@ PlotOutcome plotHyperbolaAxisX(PlotContext& context)
     }
     const double a = context.in.a;
     const double b = context.in.b;
+    // Checked first: a vertex too far out to round would otherwise hide this reason.
+    if (a <= 0.0 || b <= 0.0) {
+        return refused(PlotRefusal::AxesNotPositive);
+    }
     // A domain end between the branches is pushed out to the nearer vertex.
     double xStart = *context.in.x_start_int;
     if (-a < xStart && xStart < a) {
@@ -133,9 +137,6 @@ PlotOutcome plotHyperbolaAxisX(PlotContext& context)
     double xEnd = context.in.xmax;
     if (-a < xEnd && xEnd < a) {
         xEnd = a;
-    }
-    if (a <= 0.0 || b <= 0.0) {
-        return refused(PlotRefusal::AxesNotPositive);
     }
     const auto half = [a, b](double x) { return halfHeight(b, x * x / (a * a) - 1.0); };
     const PlotEnds ends = endsOf(xStart, xEnd, half);

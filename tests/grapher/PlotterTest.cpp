@@ -329,6 +329,9 @@ TEST_F(Plotting, HyperbolaWithXAxisRefusesNonPositiveAxesAndChangesNothing)
     EXPECT_EQ(state.scale_set, 0);
     EXPECT_EQ(state.x_unit, 3.0);
     EXPECT_EQ(state.x_start, 42.0);
+    // A vertex too far out to round does not hide the reason.
+    EXPECT_EQ(plot(family::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"0", u" ")).refusal,
+              PlotRefusal::AxesNotPositive);
 }
 
 TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
