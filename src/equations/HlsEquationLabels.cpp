@@ -13,7 +13,7 @@
 namespace molan::equations {
 namespace {
 
-struct SymbolSpec {
+struct SymbolLayout {
     int frame;
     const char16_t* text;
     ui::TwipsBox box;
@@ -28,7 +28,7 @@ constexpr int kRaised = 240;
 constexpr int kTall = 735;
 constexpr int kShort = 375;
 
-const SymbolSpec kSymbols[] = {
+const SymbolLayout kSymbols[] = {
     // a x² + b x + c =0
     {0, u"x", {975, kRow1, 375, kTall}, 36},
     {0, u"2", {1335, kRaised, 240, kShort}, 15.75},
@@ -89,17 +89,17 @@ const SymbolSpec kSymbols[] = {
     {4, u"=", {4065, kRow3, 375, kTall}, 36},
 };
 
-const SymbolSpec kBraces[] = {
+const SymbolLayout kBraces[] = {
     {1, u"{", {360, 360, 600, 1335}, 48},
     {4, u"{", {0, 360, 480, 1935}, 72},
 };
 
-QLabel* addSymbol(QWidget* frame, const QString& name, const SymbolSpec& spec, bool bold)
+QLabel* addSymbol(QWidget* frame, const QString& name, const SymbolLayout& symbol, bool bold)
 {
-    QLabel* label = ui::addLabel(frame, name, QString::fromUtf16(spec.text), spec.box);
+    QLabel* label = ui::addLabel(frame, name, QString::fromUtf16(symbol.text), symbol.box);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(ui::makeFont(ui::FontFace::SimSun, spec.points, bold));
+    label->setFont(ui::makeFont(ui::FontFace::SimSun, symbol.points, bold));
     // Below the coefficient boxes, so an overlapping glyph never hides one.
     label->lower();
     return label;
@@ -110,12 +110,12 @@ QLabel* addSymbol(QWidget* frame, const QString& name, const SymbolSpec& spec, b
 void HlsWindow::buildEquationLabels()
 {
     int index = 0;
-    for (const SymbolSpec& spec : kSymbols) {
-        addSymbol(coefficientFrame(spec.frame), QStringLiteral("Label1_%1").arg(index++), spec, true);
+    for (const SymbolLayout& symbol : kSymbols) {
+        addSymbol(coefficientFrame(symbol.frame), QStringLiteral("Label1_%1").arg(index++), symbol, true);
     }
     index = 0;
-    for (const SymbolSpec& spec : kBraces) {
-        addSymbol(coefficientFrame(spec.frame), QStringLiteral("Label2_%1").arg(index++), spec, false);
+    for (const SymbolLayout& symbol : kBraces) {
+        addSymbol(coefficientFrame(symbol.frame), QStringLiteral("Label2_%1").arg(index++), symbol, false);
     }
 }
 

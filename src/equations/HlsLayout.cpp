@@ -27,19 +27,19 @@ constexpr int kFontSizePage = 8;
 
 enum class BoxColour { ActiveBorder, ButtonShadow, Highlight, LightPink };
 
-struct FrameSpec {
+struct FrameLayout {
     int index;
     const char16_t* caption;
     ui::TwipsBox box;
 };
 
-const FrameSpec kCoefficientFrames[] = {
+const FrameLayout kCoefficientFrames[] = {
     {0, u"输入方程系数", {8160, 0, 5895, 1215}},    {2, u"输入方程系数", {8160, 1200, 5895, 1215}},
     {3, u"输入方程系数", {8160, 2400, 5895, 1215}}, {1, u"输入方程组系数", {8160, 3600, 5895, 1815}},
     {4, u"输入方程组系数", {8160, 5400, 5895, 2415}},
 };
 
-struct BoxSpec {
+struct BoxLayout {
     int frame;
     const char16_t* name;
     const char16_t* text;
@@ -53,7 +53,7 @@ constexpr BoxColour kBS = BoxColour::ButtonShadow;
 constexpr BoxColour kHL = BoxColour::Highlight;
 constexpr BoxColour kLP = BoxColour::LightPink;
 
-const BoxSpec kCoefficientBoxes[] = {
+const BoxLayout kCoefficientBoxes[] = {
     {0, u"Text1", u"1", {240, 480, 735, 495}, kAB, u"二次方程 x² 的系数"},
     {0, u"Text2", u"1", {1920, 480, 735, 495}, kAB, u"二次方程 x 的系数"},
     {0, u"Text3", u"-1", {3480, 480, 735, 495}, kAB, u"二次方程的常数项"},
@@ -86,7 +86,7 @@ const BoxSpec kCoefficientBoxes[] = {
     {4, u"Text31", u"2", {4440, 1800, 615, 495}, kHL, u"三元方程组第三式的右边"},
 };
 
-struct SolveButtonSpec {
+struct SolveButtonLayout {
     int frame;
     const char16_t* name;
     const char16_t* caption;
@@ -173,30 +173,30 @@ QGroupBox* HlsWindow::coefficientFrame(int index) const { return Frame1[index]; 
 
 void HlsWindow::buildCoefficientFrames()
 {
-    for (const FrameSpec& spec : kCoefficientFrames) {
-        Frame1[spec.index] = addFrame(this, QStringLiteral("Frame1_%1").arg(spec.index),
-                                      QString::fromUtf16(spec.caption), spec.box, 14.25);
+    for (const FrameLayout& row : kCoefficientFrames) {
+        Frame1[row.index] = addFrame(this, QStringLiteral("Frame1_%1").arg(row.index),
+                                     QString::fromUtf16(row.caption), row.box, 14.25);
     }
-    for (const BoxSpec& spec : kCoefficientBoxes) {
+    for (const BoxLayout& row : kCoefficientBoxes) {
         QLineEdit* box =
-            ui::addTextBox(coefficientFrame(spec.frame), QString::fromUtf16(spec.name), QString::fromUtf16(spec.text),
-                           spec.box, QString::fromUtf16(spec.accessibleName));
+            ui::addTextBox(coefficientFrame(row.frame), QString::fromUtf16(row.name), QString::fromUtf16(row.text),
+                           row.box, QString::fromUtf16(row.accessibleName));
         box->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
-        ui::setFaceColor(box, boxColour(this, spec.colour));
+        ui::setFaceColor(box, boxColour(this, row.colour));
     }
-    const SolveButtonSpec buttons[] = {
+    const SolveButtonLayout buttons[] = {
         {0, u"Command1", u"求根", 495, &HlsWindow::Command1_Click},
         {2, u"Command3", u"求根", 495, &HlsWindow::Command3_Click},
         {3, u"Command5", u"求根", 495, &HlsWindow::Command5_Click},
         {1, u"Command2", u"求解", 1215, &HlsWindow::Command2_Click},
         {4, u"Command6", u"求解", 1815, &HlsWindow::Command6_Click},
     };
-    for (const SolveButtonSpec& spec : buttons) {
-        const bool rootButton = QStringView(spec.caption) == u"求根";
-        QPushButton* button = ui::addButton(coefficientFrame(spec.frame), QString::fromUtf16(spec.name),
-                                            QString::fromUtf16(spec.caption), {5160, 480, 615, spec.height});
+    for (const SolveButtonLayout& row : buttons) {
+        const bool rootButton = QStringView(row.caption) == u"求根";
+        QPushButton* button = ui::addButton(coefficientFrame(row.frame), QString::fromUtf16(row.name),
+                                            QString::fromUtf16(row.caption), {5160, 480, 615, row.height});
         button->setFont(ui::makeFont(ui::FontFace::SimSun, rootButton ? 9 : 12, true));
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        connect(button, &QPushButton::clicked, this, row.handler);
     }
 }
 
