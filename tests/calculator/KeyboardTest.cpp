@@ -2,8 +2,6 @@
 
 #include "support/AccessibilityRecorder.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,12 +10,6 @@
 namespace molan::test {
 namespace {
 
-void sendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-}
-
 // Characters as typed on a keyboard; "\n" stands for Enter, "\b" for
 // Backspace, "\x1b" for Escape.
 void typeKeys(QWidget* target, const QString& keys)
@@ -25,19 +17,19 @@ void typeKeys(QWidget* target, const QString& keys)
     for (const QChar c : keys) {
         switch (c.unicode()) {
         case u'\n':
-            sendKey(target, Qt::Key_Return, QStringLiteral("\r"));
+            pressKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             break;
         case u'\b':
-            sendKey(target, Qt::Key_Backspace, QStringLiteral("\b"));
+            pressKey(target, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
             break;
         case 0x1b:
-            sendKey(target, Qt::Key_Escape, QStringLiteral("\x1b"));
+            pressKey(target, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
             break;
         case u' ':
-            sendKey(target, Qt::Key_Space, QStringLiteral(" "));
+            pressKey(target, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             break;
         default:
-            sendKey(target, 0, QString(c));
+            pressKey(target, 0, Qt::NoModifier, QString(c));
         }
     }
 }
@@ -76,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keyboard, ShortcutsWithControlDoNothing)
 {
     Keypad keypad;
-    sendKey(&keypad.window(), Qt::Key_C, QStringLiteral("c"), Qt::ControlModifier);
-    sendKey(&keypad.window(), Qt::Key_1, QStringLiteral("1"), Qt::ControlModifier);
+    pressKey(&keypad.window(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    pressKey(&keypad.window(), Qt::Key_1, Qt::ControlModifier, QStringLiteral("1"));
     EXPECT_EQ(keypad.display(), QString());
 }
 

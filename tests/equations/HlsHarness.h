@@ -6,9 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -48,13 +46,7 @@ public:
     {
         auto* control = child<QWidget>(window_.get(), QString::fromUtf16(name));
         ASSERT_NE(control, nullptr);
-        const QPointF inside(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, inside, control->mapToGlobal(inside), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, control->mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(control, &press);
-        QApplication::sendEvent(control, &release);
+        leftClick(control);
     }
 
     void enterDeterminant(const QString& entries)

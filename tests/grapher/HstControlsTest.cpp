@@ -124,12 +124,6 @@ TEST_F(GrapherWindow, FirstChoiceOfTheEllipseLeavesTheFieldsOffButPlots)
     EXPECT_EQ(state.scale_set, 1);
 }
 
-void sendKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-}
-
 TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
 {
     choose(1);
@@ -137,11 +131,11 @@ TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
     a->clear();
     molan::test::typeText(a, QStringLiteral("a1-.b2E 3+"));
     EXPECT_EQ(a->text(), "1-.23");
-    sendKey(a, Qt::Key_Backspace, QStringLiteral("\b"));
-    sendKey(a, Qt::Key_Return, QStringLiteral("\r"));
+    molan::test::pressKey(a, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    molan::test::pressKey(a, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(a->text(), "1-.23");
     a->setCursorPosition(0);
-    sendKey(a, Qt::Key_Delete, QString());
+    molan::test::pressKey(a, Qt::Key_Delete, Qt::NoModifier, QString());
     EXPECT_EQ(a->text(), "-.23");
     molan::test::typeText(box("x_max"), QStringLiteral("--9..x"));
     EXPECT_EQ(box("x_max")->text(), "5--9..");
@@ -153,10 +147,10 @@ TEST_F(GrapherWindow, TypingAFamilyNameIntoTheListDoesNotChooseIt)
     combo->clearEditText();
     molan::test::typeText(combo, QStringLiteral("一次函数"));
     ASSERT_EQ(combo->currentText(), "一次函数");
-    sendKey(combo, Qt::Key_Return, QStringLiteral("\r"));
+    molan::test::pressKey(combo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(text("Label2"), "");
     EXPECT_EQ(combo->currentIndex(), -1);
-    sendKey(combo, Qt::Key_Down, QString());
+    molan::test::pressKey(combo, Qt::Key_Down, Qt::NoModifier, QString());
     EXPECT_EQ(text("Label2"), "y=ax+b") << "stepping through the list chooses";
 }
 
@@ -236,7 +230,7 @@ TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
     EXPECT_TRUE(frame2->isHidden());
 
     press("Command4");
-    sendKey(picture, Qt::Key_Escape, QString());
+    molan::test::pressKey(picture, Qt::Key_Escape, Qt::NoModifier, QString());
     EXPECT_TRUE(picture->isHidden()) << "the keyboard puts it away too";
     EXPECT_FALSE(frame2->isHidden());
 }

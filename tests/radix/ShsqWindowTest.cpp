@@ -6,7 +6,9 @@
 #include "radix/FailureText.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>

@@ -20,7 +20,14 @@ Control* child(const QWidget* window, const QString& name)
 // Clicks the named button as a user would (it must be enabled and visible).
 void click(const QWidget* window, const QString& buttonName);
 
-// Types text into the focused-by-us widget with real key events.
+// A left mouse click in the middle of any control (a label, a picture).
+void leftClick(QWidget* target);
+
+// One key as a keyboard sends it: press, then release.
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = QString());
+
+// Types text into the widget with real key events, one character a key.
 void typeText(QWidget* target, const QString& text);
 
 // The control's place in twips at 15 twips per pixel.
