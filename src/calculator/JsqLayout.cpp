@@ -170,10 +170,7 @@ void JsqWindow::buildKeypad()
 void JsqWindow::setDisplay(const QString& display)
 {
     display_ = display;
-    // The label breaks lines at LF; D itself keeps CR LF.
-    QString shown = display;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Label1->setText(shown);
+    Label1->setText(ui::withLineFeeds(display));
 }
 
 }  // namespace molan::calculator

@@ -3,6 +3,7 @@
 #include "HlsWindow.h"
 
 #include "ui/Announce.h"
+#include "ui/Controls.h"
 
 #include "app/NumberText.h"
 
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -29,12 +32,13 @@ void HlsWindow::Form_Load()
 void HlsWindow::appendToLog(const QString& text)
 {
     log_ += text;
-    const auto shownBefore = static_cast<int>(Text4->toPlainText().size());
-    // The box breaks lines at LF; the log itself keeps CR LF.
-    QString shown = log_;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text4->setPlainText(shown);
-    ui::announceInsertedText(Text4, shownBefore, shown.mid(shownBefore));
+    // Only the new lines go into the box: a long log is not laid out again.
+    const QString added = ui::withLineFeeds(text);
+    const int shownBefore = Text4->document()->characterCount() - 1;
+    QTextCursor end(Text4->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(added);
+    ui::announceInsertedText(Text4, shownBefore, added);
     // Show the newest lines rather than the top of the log.
     Text4->moveCursor(QTextCursor::End);
     Text4->ensureCursorVisible();

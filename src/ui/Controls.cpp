@@ -55,6 +55,13 @@ QPlainTextEdit* addMultiLineTextBox(QWidget* parent, const QString& name, const 
     return edit;
 }
 
+QString withLineFeeds(const QString& crLfText)
+{
+    QString shown = crLfText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
 void setFaceColor(QWidget* control, const QColor& color)
 {
     if (qobject_cast<QPushButton*>(control) != nullptr) {

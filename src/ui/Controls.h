@@ -27,6 +27,9 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
 QPlainTextEdit* addMultiLineTextBox(QWidget* parent, const QString& name, const QString& text, TwipsBox box,
                                     const QString& accessibleName);
 
+// Texts keep CR LF line breaks; Qt's text controls break lines at LF.
+QString withLineFeeds(const QString& crLfText);
+
 // Face colour of a button (kept with a visible border) or background of any
 // other control.
 void setFaceColor(QWidget* control, const QColor& color);
