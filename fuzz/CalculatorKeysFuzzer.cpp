@@ -1,9 +1,9 @@
 // Calculator key sequences: each byte presses one of the 48 keys, then 计算.
 
 #include "FuzzSupport.h"
+#include "NullNavigation.h"
 #include "RecordingDialogs.h"
 
-#include "app/WindowRegistry.h"
 #include "calculator/JsqWindow.h"
 
 #include <QPushButton>
@@ -19,13 +19,13 @@ struct Harness {
     fuzz::RecordingDialogs dialogs;
     calculator::CalculatorState state;
     calculator::DmsCycle dms;
-    WindowRegistry registry{[] {}};  // no other windows: navigation keys do nothing here
+    fuzz::NullNavigation navigation;  // no other windows: navigation keys do nothing here
     std::unique_ptr<calculator::JsqWindow> window;
     QList<QPushButton*> keys;
 
     Harness()
     {
-        window = std::make_unique<calculator::JsqWindow>(state, dms, registry, dialogs);
+        window = std::make_unique<calculator::JsqWindow>(state, dms, navigation, dialogs);
         keys = window->findChildren<QPushButton*>();
         std::sort(keys.begin(), keys.end(),
                   [](const QPushButton* a, const QPushButton* b) { return a->objectName() < b->objectName(); });

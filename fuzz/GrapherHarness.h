@@ -2,9 +2,9 @@
 // One grapher window for the fuzz targets, with its texts checked.
 
 #include "FuzzSupport.h"
+#include "NullNavigation.h"
 #include "RecordingDialogs.h"
 
-#include "app/WindowRegistry.h"
 #include "grapher/HstWindow.h"
 
 #include <QLabel>
@@ -18,10 +18,10 @@ namespace molan::fuzz {
 struct GrapherHarness {
     RecordingDialogs dialogs;
     grapher::GrapherState state;
-    WindowRegistry registry{[] {}};
+    NullNavigation navigation;
     std::unique_ptr<grapher::HstWindow> window;
 
-    GrapherHarness() { window = std::make_unique<grapher::HstWindow>(state, registry, dialogs); }
+    GrapherHarness() { window = std::make_unique<grapher::HstWindow>(state, navigation, dialogs); }
 
     void setText(const char* box, const QString& text) const
     {

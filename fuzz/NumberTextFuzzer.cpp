@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "radix/RadixConversion.h"
 
 #include <array>

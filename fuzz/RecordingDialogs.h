@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // object) while the kind's state, owned elsewhere, lives on; the program ends
 // at endProgram or when a close leaves no window on screen.
 
-#include "WindowKind.h"
+#include "base/Navigation.h"
 
 #include <QPointer>
 
@@ -15,21 +15,21 @@ namespace molan {
 
 class ToolWindow;
 
-class WindowRegistry {
+class WindowRegistry final : public Navigation {
 public:
     using Factory = std::function<ToolWindow*()>;
     using EndHook = std::function<void()>;
 
     explicit WindowRegistry(EndHook onEnd);
-    ~WindowRegistry();
+    ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     void setFactory(WindowKind kind, Factory factory);
 
-    void showWindow(WindowKind kind);
-    void hideWindow(WindowKind kind);
-    void endProgram();
+    void showWindow(WindowKind kind) override;
+    void hideWindow(WindowKind kind) override;
+    void endProgram() override;
 
     // The existing window of the kind (shown or hidden), or nullptr.
     ToolWindow* window(WindowKind kind) const;

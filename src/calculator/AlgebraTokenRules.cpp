@@ -1,10 +1,10 @@
 // Powers, counting, factorial, logarithms and the square root.
 
 #include "CalculatorMessages.h"
-#include "JCF.h"
+#include "base/JCF.h"
 #include "TokenRules.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "Blanks.h"
 #include "CalculatorMessages.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "BufferEvaluation.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "ui/Announce.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "HelpText.h"
 #include "JsqWindow.h"
 
-#include "app/NumberText.h"
-#include "app/WindowRegistry.h"
+#include "base/NumberText.h"
+#include "base/Navigation.h"
 
 #include <numbers>
 
@@ -99,10 +99,10 @@ void JsqWindow::Command20_Click()
     setTexts(edited);
 }
 
-void JsqWindow::Command39_Click() { registry_.endProgram(); }
-void JsqWindow::Command38_Click() { registry_.showWindow(WindowKind::Converter); }
-void JsqWindow::Command31_Click() { registry_.showWindow(WindowKind::Equations); }
-void JsqWindow::Command4_Click() { registry_.showWindow(WindowKind::Grapher); }
+void JsqWindow::Command39_Click() { navigation_.endProgram(); }
+void JsqWindow::Command38_Click() { navigation_.showWindow(WindowKind::Converter); }
+void JsqWindow::Command31_Click() { navigation_.showWindow(WindowKind::Equations); }
+void JsqWindow::Command4_Click() { navigation_.showWindow(WindowKind::Grapher); }
 
 void JsqWindow::Command40_Click() { setDisplay(helpText()); }
 

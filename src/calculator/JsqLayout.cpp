@@ -131,9 +131,9 @@ void paintFace(QPushButton* key, Face face)
 
 }  // namespace
 
-JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, WindowRegistry& registry, Dialogs& dialogs)
+JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigation, Dialogs& dialogs)
     : ToolWindow(QStringLiteral("JSQ"), QStringLiteral("墨岚—数学工具—计算器 "), 6750, 11595, kDarkTeal),
-      state_(state), dms_(dms), registry_(registry), dialogs_(dialogs)
+      state_(state), dms_(dms), navigation_(navigation), dialogs_(dialogs)
 {
     buildDisplay();
     buildKeypad();

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace molan {
 class Dialogs;
-class WindowRegistry;
+class Navigation;
 }  // namespace molan
 
 namespace molan::calculator {
@@ -22,7 +22,7 @@ namespace molan::calculator {
 class JsqWindow final : public ToolWindow {
     Q_OBJECT
 public:
-    JsqWindow(CalculatorState& state, DmsCycle& dms, WindowRegistry& registry, Dialogs& dialogs);
+    JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigation, Dialogs& dialogs);
 
     const QString& displayText() const { return display_; }
     const QString& bufferText() const { return state_.Tempstr; }
@@ -100,7 +100,7 @@ private:
 
     CalculatorState& state_;
     DmsCycle& dms_;
-    WindowRegistry& registry_;
+    Navigation& navigation_;
     Dialogs& dialogs_;
     QString display_;  // D, exactly as built (line breaks are CR LF)
     QLabel* Label1 = nullptr;

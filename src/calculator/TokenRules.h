@@ -3,14 +3,13 @@
 // arguments from the token, records them for the overflow guard and gives the
 // token's value, or a message when the token has to stay as typed.
 
+#include "base/NumericRules.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace molan::calculator {
-
-// The short π the calculator's functions use (not the nearest double to π).
-inline constexpr double kShortPi = 3.14159265358979;
 
 // The last arguments read; the guard of the next token tests them.
 struct GuardValues {

@@ -3,7 +3,7 @@
 #include "CalculatorMessages.h"
 #include "TokenRules.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 

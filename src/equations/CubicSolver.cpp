@@ -1,5 +1,7 @@
 #include "CubicSolver.h"
 
+#include "base/NumericRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,7 +11,6 @@ namespace molan::equations {
 namespace {
 
 constexpr double kRootCleaningThreshold = 1E-8;
-constexpr double kPi = 3.14159265358979;  // the decimal the worked texts assume
 
 struct Discriminants {
     double A;
@@ -33,7 +34,7 @@ double cleaned(double root) { return std::fabs(root) < kRootCleaningThreshold ? 
 // Rounds to single precision, or nothing when the value does not fit.
 std::optional<double> toSingle(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    if (!fitsSingle(value)) {
         return std::nullopt;
     }
     return static_cast<double>(static_cast<float>(value));
@@ -110,10 +111,10 @@ void writeDoubleRoot(SolutionText& out, const CubicCoefficients& k, const Discri
 double thetaOf(double t)
 {
     if (t == 0.0) {
-        return kPi / 2;
+        return kShortPi / 2;
     }
     const double theta = std::atan(std::sqrt(1 - t * t) / t);
-    return t < 0.0 ? theta + kPi : theta;
+    return t < 0.0 ? theta + kShortPi : theta;
 }
 
 // Returns false when A^1.5 leaves the double range (T would silently become 0).

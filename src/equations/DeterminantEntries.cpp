@@ -1,6 +1,6 @@
 #include "DeterminantEntries.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "DeterminantOrder.h"
 
 #include "SquareMatrix.h"
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 

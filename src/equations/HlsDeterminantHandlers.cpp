@@ -8,8 +8,8 @@
 #include "HlsMessages.h"
 #include "LeibnizDeterminant.h"
 #include "ResultFile.h"
-#include "app/Dialogs.h"
-#include "app/NumberText.h"
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "ui/Announce.h"
 #include "ui/Controls.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <QEvent>
 #include <QLabel>

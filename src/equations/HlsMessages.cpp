@@ -1,6 +1,6 @@
 #include "HlsMessages.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <QDir>
 

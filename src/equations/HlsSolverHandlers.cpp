@@ -7,8 +7,8 @@
 #include "LinearSystemSolver.h"
 #include "HlsMessages.h"
 #include "QuadraticSolver.h"
-#include "app/Dialogs.h"
-#include "app/NumberText.h"
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
 
 #include <QLineEdit>
 

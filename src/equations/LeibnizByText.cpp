@@ -2,7 +2,7 @@
 
 #include "Dg.h"
 #include "Plsx.h"
-#include "calculator/JCF.h"
+#include "base/JCF.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ double leibnizDeterminantByText(const SquareMatrix& matrix, const QString& digit
     QString list;
     listPermutations(QString(), digits, list);
     const QStringList permutations = list.split(u',');
-    const double count = calculator::factorial(order);
+    const double count = factorial(order);
 
     std::array<double, kMaxOrder> sigma{};
     const std::span<const double> sigmaView(sigma.data(), static_cast<std::size_t>(order));

@@ -1,6 +1,6 @@
 #include "LeibnizDeterminant.h"
 
-#include "calculator/JCF.h"
+#include "base/JCF.h"
 
 #include <algorithm>
 #include <utility>
@@ -96,7 +96,7 @@ double leibnizDeterminant(const SquareMatrix& matrix)
     int changedFrom = 0;
     bool odd = false;
     double determinant = 0.0;
-    const double count = calculator::factorial(order);
+    const double count = factorial(order);
     for (double k = 1; k <= count; k += 6) {
         for (int column = changedFrom; column < head; ++column) {
             const auto c = static_cast<std::size_t>(column);

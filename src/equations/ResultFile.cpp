@@ -1,6 +1,6 @@
 #include "ResultFile.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <QDir>
 #include <QFile>

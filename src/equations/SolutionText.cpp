@@ -1,6 +1,7 @@
 #include "SolutionText.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
+#include "base/NumericRules.h"
 
 #include <cmath>
 #include <limits>
@@ -22,9 +23,7 @@ SolutionText& SolutionText::operator<<(double value)
 
 SolutionText& SolutionText::operator<<(Single value)
 {
-    const bool fitsSingle = std::isfinite(value.value) &&
-                            std::fabs(value.value) <= static_cast<double>(std::numeric_limits<float>::max());
-    overflowed_ = overflowed_ || !fitsSingle;
+    overflowed_ = overflowed_ || !fitsSingle(value.value);
     text_ += formatSingle(value.value);
     return *this;
 }

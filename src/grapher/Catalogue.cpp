@@ -1,6 +1,6 @@
 #include "Catalogue.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace molan::grapher {
 namespace {

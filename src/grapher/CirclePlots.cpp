@@ -2,7 +2,8 @@
 // worth the same and convert the frame (clearing the picture) when it is not.
 #include "PlotFamilies.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
+#include "base/NumericRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,6 @@ double equalUnit(double a, double b, double c)
     const double extent =
         std::max({std::abs(fc + fa), std::abs(fa - fc), std::abs(fc + fb), std::abs(fb - fc)});
     return floorToInteger(extent / kLabelledCellsY) + 1.0;
-}
-
-bool fitsSingle(double twips)
-{
-    return std::isfinite(twips) && std::abs(twips) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace

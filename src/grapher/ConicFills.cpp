@@ -3,7 +3,7 @@
 #include "PlotFamilies.h"
 #include "Sampling.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

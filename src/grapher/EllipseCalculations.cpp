@@ -39,7 +39,7 @@ std::optional<double> ellipseArea(double a, double b)
     if (a <= 0.0 || b < 0.0) {
         return std::nullopt;
     }
-    return finiteOrNone((kPi * a) * b);
+    return finiteOrNone((kShortPi * a) * b);
 }
 
 std::optional<double> ellipsePerimeter(double a, double b)
@@ -55,14 +55,14 @@ std::optional<double> ellipsePerimeter(double a, double b)
         return std::nullopt;
     }
     const double e2 = (a * a - b * b) / (a * a);
-    const double h = kPi / 40000.0;
+    const double h = kShortPi / 40000.0;
     double sum = 0.0;
     for (int i = 0; i <= kPerimeterIntervals; ++i) {
         const double cosine = std::cos(h * i);
         const double f = (4.0 * a) * std::sqrt(1.0 - e2 * (cosine * cosine));
         sum = sum + f * booleWeight(i, kPerimeterIntervals);
     }
-    return finiteOrNone(((sum * kPi) / 45.0) / kPerimeterIntervals);
+    return finiteOrNone(((sum * kShortPi) / 45.0) / kPerimeterIntervals);
 }
 
 }  // namespace molan::grapher

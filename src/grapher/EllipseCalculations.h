@@ -9,12 +9,12 @@
 //   ellipsoidSurface(2, 3, 0)    -> 37.6991118430775 (both faces of the flat disc)
 //   ellipsoidStepCount(1, 2, 3)  -> 600
 
+#include "base/NumericRules.h"
+
 #include <optional>
 
 namespace molan::grapher {
 
-// π as the calculators write it.
-inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 6.28318530717958;
 
 // Composite Boole rule weight of sample i of 0..n (n a multiple of 4).

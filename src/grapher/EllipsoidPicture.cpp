@@ -1,6 +1,6 @@
 #include "EllipsoidPicture.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/Fonts.h"
 
 #include <QLinearGradient>

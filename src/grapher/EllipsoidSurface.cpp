@@ -4,7 +4,7 @@
 // is computed once.
 #include "EllipseCalculations.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 #include <vector>
@@ -83,10 +83,10 @@ std::optional<double> ellipsoidSurface(double a, double b, double c)
     if (!n || !std::isfinite(c2) || !std::isfinite(a2) || !std::isfinite(b2) || a2 == 0.0 || b2 == 0.0) {
         return std::nullopt;
     }
-    const double h = (kPi / 2.0) / *n;
+    const double h = (kShortPi / 2.0) / *n;
     const double sum = weightedSum(*n, h, c2 / a2, c2 / b2);
     const double scale = 45.0 * *n;
-    const double area = (((sum * (kPi * kPi)) / (scale * scale)) * 8.0) * a * b;
+    const double area = (((sum * (kShortPi * kShortPi)) / (scale * scale)) * 8.0) * a * b;
     return std::isfinite(area) ? std::optional<double>(area) : std::nullopt;
 }
 

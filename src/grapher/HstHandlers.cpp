@@ -7,9 +7,9 @@
 #include "EllipsoidPicture.h"
 #include "Plotter.h"
 
-#include "app/Dialogs.h"
-#include "app/NumberText.h"
-#include "app/WindowRegistry.h"
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/Navigation.h"
 #include "ui/Canvas.h"
 
 #include <QComboBox>
@@ -164,8 +164,8 @@ void HstWindow::qingchu_Click()
 
 void HstWindow::sisuanqi_Click()
 {
-    registry_.hideWindow(WindowKind::Grapher);
-    registry_.showWindow(WindowKind::Calculator);
+    navigation_.hideWindow(WindowKind::Grapher);
+    navigation_.showWindow(WindowKind::Calculator);
 }
 
 // The plane grid over whatever the canvas shows; the frame stays as it is.

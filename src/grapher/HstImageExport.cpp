@@ -2,7 +2,7 @@
 
 #include "HstWindow.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "ui/Canvas.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "EllipsoidPicture.h"
 #include "InputKeyFilter.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/Canvas.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -46,9 +46,9 @@ QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").ar
 
 }  // namespace
 
-HstWindow::HstWindow(GrapherState& state, WindowRegistry& registry, Dialogs& dialogs)
+HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialogs)
     : ToolWindow(QStringLiteral("HST"), QStringLiteral("墨岚—数学工具—函数图像"), 10245, 9930, kGrapherBackground),
-      state_(state), registry_(registry), dialogs_(dialogs)
+      state_(state), navigation_(navigation), dialogs_(dialogs)
 {
     // 9-point 宋体 (or its CJK stand-in) for every control that names no face.
     setFont(ui::makeFont(ui::FontFace::SimSun, 9));

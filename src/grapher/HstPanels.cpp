@@ -3,7 +3,7 @@
 
 #include "EllipseCalculations.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"

@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace molan {
 class Dialogs;
-class WindowRegistry;
+class Navigation;
 namespace ui {
 class Canvas;
 }
@@ -38,7 +38,7 @@ inline const QColor kGrapherBackground(255, 192, 255);
 class HstWindow final : public ToolWindow {
     Q_OBJECT
 public:
-    HstWindow(GrapherState& state, WindowRegistry& registry, Dialogs& dialogs);
+    HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialogs);
     ~HstWindow() override;
 
     // The grapher
@@ -98,7 +98,7 @@ private:
     void applyFamily(int index);
 
     GrapherState& state_;
-    WindowRegistry& registry_;
+    Navigation& navigation_;
     Dialogs& dialogs_;
 
     ui::Canvas* Picture1 = nullptr;

@@ -2,7 +2,7 @@
 
 #include "Catalogue.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace molan::grapher {
 namespace {

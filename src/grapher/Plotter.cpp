@@ -3,7 +3,7 @@
 #include "Catalogue.h"
 #include "PlotFamilies.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "RadixConversion.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

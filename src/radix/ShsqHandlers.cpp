@@ -3,7 +3,7 @@
 #include "BaseRoute.h"
 #include "FailureText.h"
 #include "InputRules.h"
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "ui/Announce.h"
 
 #include <QLabel>

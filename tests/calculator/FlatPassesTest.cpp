@@ -1,10 +1,10 @@
 #include "calculator/CalculatorMessages.h"
 #include "calculator/ChengF.h"
 #include "calculator/EvalFlat.h"
-#include "calculator/JCF.h"
+#include "base/JCF.h"
 #include "calculator/JiaF.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // A calculator window on the offscreen platform, pressed key by key with the
 // faces a user reads ("5", "+", "sin", "←" …).
 
-#include "app/WindowRegistry.h"
 #include "calculator/JsqWindow.h"
+#include "support/RecordingNavigation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 
@@ -35,7 +35,7 @@ inline QString keyControl(const QString& face)
 
 class Keypad {
 public:
-    Keypad() : registry_([] {}), window_(std::make_unique<calculator::JsqWindow>(state_, dms_, registry_, dialogs_)) {}
+    Keypad() : window_(std::make_unique<calculator::JsqWindow>(state_, dms_, navigation_, dialogs_)) {}
 
     // Keys separated by single blanks: "5 + ← 3".
     void press(const QString& keys)
@@ -55,7 +55,7 @@ private:
     ScriptedDialogs dialogs_;
     calculator::CalculatorState state_;
     calculator::DmsCycle dms_;
-    WindowRegistry registry_;
+    RecordingNavigation navigation_;
     std::unique_ptr<calculator::JsqWindow> window_;
 };
 

@@ -6,7 +6,7 @@
 
 #include "calculator/CalculatorMessages.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 

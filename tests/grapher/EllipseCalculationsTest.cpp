@@ -1,4 +1,4 @@
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "grapher/EllipseCalculations.h"
 
 #include <gtest/gtest.h>

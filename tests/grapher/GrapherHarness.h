@@ -3,8 +3,8 @@
 // family, fill the boxes, press buttons and look at canvas pixels (positions
 // in canvas twips, 15 to a pixel).
 
-#include "app/WindowRegistry.h"
 #include "grapher/HstWindow.h"
+#include "support/RecordingNavigation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 #include "ui/Canvas.h"
@@ -27,7 +27,7 @@ inline const QRgb kPaper = QColor(255, 192, 255).rgb();
 
 class GrapherWindow : public ::testing::Test {
 protected:
-    GrapherWindow() : registry([] {}), window(state, registry, dialogs) {}
+    GrapherWindow() : window(state, navigation, dialogs) {}
 
     void choose(int index)
     {
@@ -94,7 +94,7 @@ protected:
 
     molan::test::ScriptedDialogs dialogs;
     GrapherState state;
-    WindowRegistry registry;
+    molan::test::RecordingNavigation navigation;
     HstWindow window;
 };
 

@@ -3,7 +3,7 @@
 // handler runs to completion with no real modal box. An input box with no
 // scripted answer fails the test (and ends it when asked again and again).
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 #pragma once
+// JCF (阶乘函数): the factorial, shared by the calculator's token pass and
+// the determinant evaluator.
 
-namespace molan::calculator {
+namespace molan {
 
 // n × (n − 1) × … down to the first factor below 2, multiplied from the
 // smallest factor up: 5 -> 120, 4.5 -> 39.375, 0 and negatives -> 1,
@@ -8,4 +10,4 @@ namespace molan::calculator {
 // NaN gives NaN.
 double factorial(double n);
 
-}  // namespace molan::calculator
+}  // namespace molan

@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "NumericRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -210,7 +211,7 @@ QString formatNumber(double value) { return formatSignificant(value, kDoubleDigi
 
 QString formatSingle(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    if (!fitsSingle(value)) {
         return kNonFiniteText;
     }
     return formatSignificant(static_cast<double>(static_cast<float>(value)), kSingleDigits);

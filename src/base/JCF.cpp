@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace molan::calculator {
+namespace molan {
 namespace {
 
 // 200 factors of at least 2, 3, 4 … exceed the double range many times over,
@@ -34,4 +34,4 @@ double factorial(double n)
     return product;
 }
 
-}  // namespace molan::calculator
+}  // namespace molan
