@@ -21,6 +21,10 @@ namespace molan {
 // to pass one; if they do, the screen shows this instead of "inf" or "nan".
 inline const QString kNonFiniteText = QStringLiteral("溢出");
 
+// Boxes and labels reset to one blank rather than to the empty text: a blank
+// reads as 0 but does not count as an empty field.
+inline const QString kOneBlank = QStringLiteral(" ");
+
 enum class IntWidth { Int16, Int32 };
 
 // Longest leading number of the text (blanks before it skipped); 0 when there

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -26,6 +27,11 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = place(new QPushButton(caption, parent), name, box);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
+}
+
+QGroupBox* addGroupBox(QWidget* parent, const QString& name, const QString& caption, TwipsBox box)
+{
+    return place(new QGroupBox(caption, parent), name, box);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, TwipsBox box)

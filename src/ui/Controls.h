@@ -7,6 +7,7 @@
 
 class QWidget;
 class QPushButton;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +25,8 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, TwipsBox box);
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, TwipsBox box,
                       const QString& accessibleName);
+// A frame with an optional caption; give its font when the caption has one.
+QGroupBox* addGroupBox(QWidget* parent, const QString& name, const QString& caption, TwipsBox box);
 QPlainTextEdit* addMultiLineTextBox(QWidget* parent, const QString& name, const QString& text, TwipsBox box,
                                     const QString& accessibleName);
 
