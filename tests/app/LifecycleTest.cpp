@@ -64,6 +64,7 @@ TEST_F(Lifecycle, PressingAWindowKeyTwiceKeepsOneWindow)
 {
     test::click(calculator(), QStringLiteral("Command4"));
     QWidget* first = grapher();
+    ASSERT_NE(first, nullptr) << "函数 builds the grapher";
     test::click(calculator(), QStringLiteral("Command4"));
     EXPECT_EQ(grapher(), first);
 }
@@ -72,6 +73,7 @@ TEST_F(Lifecycle, BackHidesTheGrapherWhichComesBackAsItWas)
 {
     test::click(calculator(), QStringLiteral("Command4"));
     QWidget* shown = grapher();
+    ASSERT_NE(shown, nullptr);
     test::click(shown, QStringLiteral("sisuanqi"));
     EXPECT_EQ(grapher(), shown) << "a hidden window still exists";
     EXPECT_FALSE(shown->isVisible());

@@ -12,6 +12,8 @@ void click(const QWidget* window, const QString& buttonName)
     auto* button = child<QAbstractButton>(window, buttonName);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled()) << buttonName.toStdString() << " is disabled";
+    // Tests seldom show their window; what matters is that nothing in between hides the button.
+    ASSERT_TRUE(button->isVisibleTo(button->window())) << buttonName.toStdString() << " is hidden";
     button->click();
 }
 
