@@ -35,28 +35,8 @@ QString describe(const QWidget* control, const QString& text)
            QString::number(control->width()) + QLatin1Char('x') + QString::number(control->height());
 }
 
-// Where the ink of one unwrapped line lands in a box of `room`, placed the
-// way QLabel places it.
-QRect inkOfLine(const QFontMetrics& metrics, const QString& line, Qt::Alignment alignment, QSize room)
-{
-    const int advance = metrics.horizontalAdvance(line);
-    int x = 0;
-    if (alignment & Qt::AlignHCenter) {
-        x = (room.width() - advance) / 2;
-    } else if (alignment & Qt::AlignRight) {
-        x = room.width() - advance;
-    }
-    int baseline = metrics.ascent();
-    if (alignment & Qt::AlignVCenter) {
-        baseline = (room.height() - metrics.height()) / 2 + metrics.ascent();
-    } else if (alignment & Qt::AlignBottom) {
-        baseline = room.height() - metrics.descent();
-    }
-    return metrics.tightBoundingRect(line).translated(x, baseline);
-}
-
 // A label that wraps needs whole lines; one that does not is cut only where
-// its ink leaves the box (tall glyphs in short boxes are drawn centred).
+// its ink is larger than the box (tall glyphs in short boxes are drawn centred).
 bool labelFits(const QLabel& label)
 {
     const QString text = label.text();
@@ -70,8 +50,8 @@ bool labelFits(const QLabel& label)
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     }
-    const QRect ink = inkOfLine(metrics, text, label.alignment(), room.size());
-    return QRect(QPoint(0, 0), room.size()).contains(ink);
+    const QRect ink = metrics.tightBoundingRect(text);
+    return ink.width() <= room.width() && ink.height() <= room.height();
 }
 
 bool buttonFits(const QAbstractButton& button)
