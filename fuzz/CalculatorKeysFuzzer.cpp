@@ -31,6 +31,11 @@ struct Harness {
                   [](const QPushButton* a, const QPushButton* b) { return a->objectName() < b->objectName(); });
     }
 
+    void press(const char* control) const
+    {
+        window->findChild<QPushButton*>(QString::fromLatin1(control))->click();
+    }
+
     void check() const
     {
         fuzz::checkShown(window->displayText(), "calculator display");
@@ -44,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::ensureApplication();
     static Harness harness;
-    harness.window->Command20_Click();  // ↑: start from a cleared display
+    harness.press("Command20");  // ↑: start from a cleared display
     harness.state.Tempstr.clear();
     harness.dialogs.messages.clear();
     for (std::size_t i = 0; i < std::min<std::size_t>(size, 200); ++i) {
@@ -55,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key->click();
         harness.check();
     }
-    harness.window->Command5_Click();
+    harness.press("Command5");  // 计算
     harness.check();
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The calculator's display: a label that also breaks a word wider than its
+// Label1, the calculator's display: a label that also breaks a word wider than its
 // width (a long number), where a plain label would let it run past the edge.
 
 #include <QLabel>

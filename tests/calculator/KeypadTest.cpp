@@ -33,7 +33,7 @@ TEST_P(KeySequences, BuildDisplayAndBuffer)
 INSTANTIATE_TEST_SUITE_P(
     Keypad, KeySequences,
     ::testing::Values(
-        KeyCase{"digitsAndPoint", u"1 2 . 5 0 3 4 6 7 8 9", u"12.50346789", u"12.50346789"},
+        KeyCase{"digitsAndPoint", u"1 2 · 5 0 3 4 6 7 8 9", u"12.50346789", u"12.50346789"},
         KeyCase{"operatorsBetweenBlanks", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2"},
         KeyCase{"negativeSign", u"(-) 2 ^ 2", u"-2^2", u"-2^2"},
         KeyCase{"functions", u"sin cos tan arcsin arccos arctan ln log √", u"sincostanarcsinarccosarctanlnlog√",
