@@ -1,5 +1,7 @@
-// The keyboard: typed characters and keys without text press keypad keys,
-// by the keyboard forms of the key table.
+// The keyboard: typed characters and keys without text press keypad keys by
+// the keyboard forms of the key table. A key that has the focus (reached by
+// Tab) is pressed by Space or Enter like any button; elsewhere Space is → and
+// Enter is 计算.
 
 #include "JsqWindow.h"
 
@@ -10,11 +12,17 @@ namespace molan::calculator {
 
 void JsqWindow::installKeyboard()
 {
+    // Keys take the focus from Tab only: a mouse click leaves it where it
+    // was, so Enter after clicking 5 still means 计算.
+    setFocusPolicy(Qt::StrongFocus);
     for (QPushButton* key : findChildren<QPushButton*>()) {
-        // Keys reach the window even while a keypad button has the focus
-        // (Space would otherwise press the focused button).
+        key->setFocusPolicy(Qt::TabFocus);
+        // Keys typed while a keypad button has the focus reach the window.
         key->installEventFilter(this);
+        // A key pressed by the mouse ends any name being typed.
+        connect(key, &QPushButton::clicked, this, [this] { typing_.forgetPendingLetters(); });
     }
+    setFocus();
 }
 
 void JsqWindow::pressKey(std::size_t index)
@@ -23,21 +31,32 @@ void JsqWindow::pressKey(std::size_t index)
     findChild<QPushButton*>(QString::fromUtf16(row.key.control))->click();
 }
 
-bool JsqWindow::pressKeyFor(const QKeyEvent& event)
+bool JsqWindow::pressNamedKey(QObject* focused, NamedKey named)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
+    auto* focusedKey = qobject_cast<QPushButton*>(focused);
+    const bool keyHasFocus = focusedKey != nullptr && focusedKey->hasFocus();
+    if (keyHasFocus && (named == NamedKey::Space || named == NamedKey::Enter)) {
+        typing_.forgetPendingLetters();
+        focusedKey->click();
+        return true;
     }
-    if (const NamedKey named = namedKeyFor(event.key()); named != NamedKey::None) {
-        const auto index = typing_.keyForNamed(named);
-        if (index) {
-            pressKey(*index);
-        }
-        return index.has_value();
+    if (named == NamedKey::Backspace && !typing_.pendingLetters().isEmpty()) {
+        typing_.dropLastPendingLetter();
+        return true;
     }
+    typing_.forgetPendingLetters();
+    const auto index = typing_.keyForNamed(named);
+    if (index) {
+        pressKey(*index);
+    }
+    return index.has_value();
+}
+
+bool JsqWindow::typeCharacters(const QString& typed)
+{
     bool pressed = false;
-    for (const QChar typed : event.text()) {
-        if (const auto index = typing_.keyForCharacter(typed, state_.Tempstr)) {
+    for (const QChar character : typed) {
+        if (const auto index = typing_.keyForCharacter(character, state_.Tempstr)) {
             pressKey(*index);
             pressed = true;
         }
@@ -45,9 +64,29 @@ bool JsqWindow::pressKeyFor(const QKeyEvent& event)
     return pressed;
 }
 
+bool JsqWindow::pressKeyFor(QObject* focused, const QKeyEvent& event)
+{
+    if (handleClipboardKey(event)) {
+        return true;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (const NamedKey named = namedKeyFor(event.key()); named != NamedKey::None) {
+        return pressNamedKey(focused, named);
+    }
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.front().isPrint()) {
+        return false;  // Tab and other keys that move the focus
+    }
+    const bool waiting = !typing_.pendingLetters().isEmpty();
+    // A letter that presses nothing yet is still taken while a name is typed.
+    return typeCharacters(typed) || waiting || !typing_.pendingLetters().isEmpty();
+}
+
 bool JsqWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && pressKeyFor(static_cast<const QKeyEvent&>(*event))) {
+    if (event->type() == QEvent::KeyPress && pressKeyFor(watched, static_cast<const QKeyEvent&>(*event))) {
         return true;
     }
     return ToolWindow::eventFilter(watched, event);
@@ -55,7 +94,7 @@ bool JsqWindow::eventFilter(QObject* watched, QEvent* event)
 
 void JsqWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressKeyFor(*event)) {
+    if (!pressKeyFor(this, *event)) {
         ToolWindow::keyPressEvent(event);
     }
 }

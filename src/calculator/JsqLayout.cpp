@@ -18,6 +18,7 @@ const QColor kDarkTeal(0, 64, 64);
 const QColor kLightOrange(255, 192, 128);
 const QColor kDisplayGreen(0, 255, 0);
 const QColor kLight3DFace(227, 227, 227);
+const QColor kFocusOnDark(255, 255, 0);
 
 constexpr int kKeyWidth = 855;
 constexpr int kWideKeyWidth = 885;
@@ -59,6 +60,13 @@ QFont keyFont(KeyFont font)
     return {};
 }
 
+// The keyboard focus shows as a thick frame in a colour that stands out on
+// the key's face: black on the light faces, yellow on the dark teal one.
+QString focusFrame(const QColor& frame)
+{
+    return QStringLiteral("QPushButton:focus { border: 3px solid %1; }").arg(frame.name());
+}
+
 void paintFace(QPushButton* key, KeyFace face)
 {
     switch (face) {
@@ -68,14 +76,18 @@ void paintFace(QPushButton* key, KeyFace face)
     case KeyFace::DarkTeal:
         ui::setFaceColor(key, kDarkTeal);
         // Black on dark teal is unreadable.
-        key->setStyleSheet(key->styleSheet() + QStringLiteral("QPushButton { color: white; }"));
-        break;
+        key->setStyleSheet(key->styleSheet() + QStringLiteral("QPushButton { color: white; }") +
+                           focusFrame(kFocusOnDark));
+        return;
     case KeyFace::Light3D:
         ui::setFaceColor(key, kLight3DFace);
         break;
     case KeyFace::Standard:
+        // A frame replaces the platform's look; the face keeps its colour.
+        key->setStyleSheet(QStringLiteral("QPushButton:focus { background-color: palette(button); }"));
         break;
     }
+    key->setStyleSheet(key->styleSheet() + focusFrame(Qt::black));
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigati
     buildDisplay();
     buildKeypad();
     installKeyboard();
+    installClipboard();
 }
 
 void JsqWindow::buildDisplay()

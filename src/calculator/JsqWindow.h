@@ -56,8 +56,17 @@ private:
 
     // Keyboard (JsqKeyboard.cpp)
     void installKeyboard();
-    bool pressKeyFor(const QKeyEvent& event);
+    bool pressKeyFor(QObject* focused, const QKeyEvent& event);
+    bool pressNamedKey(QObject* focused, NamedKey named);
+    bool typeCharacters(const QString& typed);
     void pressKey(std::size_t index);
+
+    // Clipboard and the display's menu (JsqClipboard.cpp)
+    void installClipboard();
+    bool handleClipboardKey(const QKeyEvent& event);
+    void copyFromDisplay();
+    void pasteIntoKeypad();
+    void showDisplayMenu(const QPoint& position);
 
     // Digits, point and sign (JsqKeyHandlers.cpp)
     void Command36_Click();

@@ -18,6 +18,10 @@ QString spokenName(NamedKey key)
         return QStringLiteral("Esc");
     case NamedKey::Space:
         return QStringLiteral("空格");
+    case NamedKey::Down:
+        return QStringLiteral("↓（下箭头）");
+    case NamedKey::F1:
+        return QStringLiteral("F1");
     case NamedKey::None:
         break;
     }
@@ -38,6 +42,10 @@ NamedKey namedKeyFor(int qtKey)
         return NamedKey::Escape;
     case Qt::Key_Space:
         return NamedKey::Space;
+    case Qt::Key_Down:
+        return NamedKey::Down;
+    case Qt::Key_F1:
+        return NamedKey::F1;
     default:
         return NamedKey::None;
     }
@@ -53,7 +61,7 @@ QString keyboardHint(const KeyboardForm& form)
         forms << QString::fromUtf16(form.typed).split(u' ', Qt::SkipEmptyParts);
     }
     if (forms.isEmpty()) {
-        return {};
+        return QStringLiteral("键盘：Tab 移到此键，按空格或 Enter");
     }
     QString hint = QStringLiteral("键盘：") + forms.join(QStringLiteral(" 或 "));
     if (form.where == TypedWhere::WhereANumberStarts) {

@@ -7,7 +7,7 @@
 
 namespace molan::calculator {
 
-enum class NamedKey { None, Enter, Backspace, Escape, Space };
+enum class NamedKey { None, Enter, Backspace, Escape, Space, Down, F1 };
 
 // Where a typed text counts for the key.
 enum class TypedWhere {
@@ -25,7 +25,7 @@ struct KeyboardForm {
 NamedKey namedKeyFor(int qtKey);
 
 // The tooltip naming the form: "键盘：Enter 或 =", "键盘：asin 或 arcsin";
-// empty when the key has no keyboard form.
+// a key without a form of its own is named by Tab and Space.
 QString keyboardHint(const KeyboardForm& form);
 
 }  // namespace molan::calculator

@@ -86,7 +86,7 @@ TEST(Typing, HintsNameEveryForm)
     EXPECT_EQ(keyboardHint(kForms[Enter]), u"键盘：Enter 或 ="_qs);
     EXPECT_EQ(keyboardHint(kForms[ArcSine]), u"键盘：asin 或 arcsin"_qs);
     EXPECT_TRUE(keyboardHint(kForms[NegativeSign]).startsWith(u"键盘：-（"_qs));
-    EXPECT_EQ(keyboardHint(KeyboardForm{}), QString());
+    EXPECT_EQ(keyboardHint(KeyboardForm{}), u"键盘：Tab 移到此键，按空格或 Enter"_qs);
 }
 
 }  // namespace

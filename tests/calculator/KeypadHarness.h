@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include <memory>
@@ -26,6 +27,38 @@ inline QString keyControl(const QString& face)
     return {};
 }
 
+// Characters as typed on a keyboard, each sent to the widget that
+// `target()` names at that moment; "\n" stands for Enter, "\b" for Backspace,
+// "\x1b" for Escape, "\t" for Tab and "↓" for the down arrow.
+template <typename Target>
+void typeOnKeyboard(Target target, const QString& keys)
+{
+    for (const QChar c : keys) {
+        switch (c.unicode()) {
+        case u'\n':
+            pressKey(target(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            break;
+        case u'\b':
+            pressKey(target(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            break;
+        case 0x1b:
+            pressKey(target(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            break;
+        case u'\t':
+            pressKey(target(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            break;
+        case u' ':
+            pressKey(target(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            break;
+        case u'↓':
+            pressKey(target(), Qt::Key_Down);
+            break;
+        default:
+            pressKey(target(), 0, Qt::NoModifier, QString(c));
+        }
+    }
+}
+
 class Keypad {
 public:
     Keypad() : window_(std::make_unique<calculator::JsqWindow>(state_, dms_, navigation_, dialogs_)) {}
@@ -36,6 +69,13 @@ public:
         for (const QString& face : keys.split(u' ', Qt::SkipEmptyParts)) {
             click(window_.get(), keyControl(face));
         }
+    }
+
+    // Shows the window and makes it active, as when the program starts.
+    void showActive()
+    {
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
     }
 
     const QString& display() const { return window_->displayText(); }
