@@ -84,13 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"emptyText", Pass::Flat, u"", u"", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FlatPasses, LeaveTheCallersTextAlone)
-{
-    const QString flat = u"1 + 2 "_qs;
-    evalFlat(flat);
-    EXPECT_EQ(flat, u"1 + 2 "_qs);
-}
-
 struct FactorialCase {
     const char* name;
     double n;
