@@ -5,9 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -25,11 +23,6 @@ bool isClipboardShortcut(const QKeyEvent& key)
 bool typesControlLetter(const QKeyEvent& key)
 {
     return key.modifiers().testFlag(Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
-}
-
-bool isLeftClickInside(const QWidget& widget, const QMouseEvent& mouse)
-{
-    return mouse.button() == Qt::LeftButton && widget.rect().contains(mouse.position().toPoint());
 }
 
 }  // namespace
@@ -76,17 +69,6 @@ bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::FocusIn) {
             Text1_GotFocus();
-        }
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto& mouse = *static_cast<QMouseEvent*>(event);
-        if (watched == Label2 && isLeftClickInside(*Label2, mouse)) {
-            Label2_Click();
-        } else if (watched == Picture1 && isLeftClickInside(*Picture1, mouse)) {
-            Picture1_Click();
-        } else if (watched == Picture2 && isLeftClickInside(*Picture2, mouse)) {
-            Picture2_Click();
         }
         return false;
     }

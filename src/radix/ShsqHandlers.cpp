@@ -16,14 +16,14 @@ namespace molan::radix {
 // Choosing a base never converts the current input again: it empties it.
 void ShsqWindow::Option1_Click(int Index)
 {
-    state_.SrcBase = static_cast<std::uint8_t>(Index);
+    state_.SrcBase = static_cast<BaseIndex>(Index);
     setText1(QString());
     Text1->setFocus();
 }
 
 void ShsqWindow::Option2_Click(int Index)
 {
-    state_.DstBase = static_cast<std::uint8_t>(Index);
+    state_.DstBase = static_cast<BaseIndex>(Index);
     setText1(QString());
     Text1->setFocus();
 }
