@@ -2,10 +2,12 @@
 
 #include "InputRules.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -25,7 +27,24 @@ bool typesControlLetter(const QKeyEvent& key)
     return key.modifiers().testFlag(Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
 }
 
+// The window becoming active again, or a menu closing, hands the focus back to
+// the box that had it; that is no move into the box, and selecting its text
+// would make the next key replace it.
+bool movesFocusIn(const QFocusEvent& focus)
+{
+    return focus.reason() != Qt::ActiveWindowFocusReason && focus.reason() != Qt::PopupFocusReason;
+}
+
 }  // namespace
+
+void ShsqWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    // Opened or shown again by the program: ready for a number at once.
+    if (!event->spontaneous()) {
+        Text1->setFocus();
+    }
+}
 
 bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
 {
@@ -67,7 +86,7 @@ bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             return Text1_KeyPress(*static_cast<QKeyEvent*>(event));
         }
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && movesFocusIn(*static_cast<QFocusEvent*>(event))) {
             Text1_GotFocus();
         }
         return false;

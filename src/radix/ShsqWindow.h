@@ -29,6 +29,9 @@ public:
     // Key presses and focus of Text1, drops on the option frames.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     static constexpr int kBaseCount = 4;
     using OptionRow = std::array<QRadioButton*, kBaseCount>;
@@ -56,6 +59,7 @@ private:
     // Sets Text1 only when the text really differs, as a change notification
     // would: an equal text must not run the change handling again.
     void setText1(const QString& text);
+    void focusText1();
     void showConversionOf(const QString& text);
     void showPicture2(bool shown);
 

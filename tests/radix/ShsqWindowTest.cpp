@@ -279,6 +279,107 @@ TEST(Converter, TabLeavesTheInputForTheNextControl)
     EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
 }
 
+// Shown and made the active window, as 进制 does; focus matters from here on.
+void showAndActivate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+// Types into whatever has the keyboard focus, as a keyboard does.
+void typeIntoFocus(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    typeText(QApplication::focusWidget(), text);
+}
+
+TEST(Converter, OpeningPutsTheFocusInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    typeIntoFocus(QStringLiteral("10"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1010"));
+}
+
+TEST(Converter, ShowingAgainPutsTheFocusBackInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.control(QStringLiteral("Option2_1"))->setFocus(Qt::TabFocusReason);
+    converter.window().hide();
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+}
+
+struct KeyboardChoiceCase {
+    const char* name;
+    const char* focused;
+    int key;
+    const char* chosen;
+    BaseIndex source;
+    BaseIndex target;
+};
+
+class ChoosingABaseByKeyboard : public ::testing::TestWithParam<KeyboardChoiceCase> {};
+
+// Qt moves the focus to the arrowed-to option after its handler has run; once
+// the key is done the focus must be back in the input, as after a click.
+TEST_P(ChoosingABaseByKeyboard, EndsWithTheFocusInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("11"));
+    converter.control(QString::fromLatin1(GetParam().focused))->setFocus(Qt::TabFocusReason);
+    const QString text = GetParam().key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    pressKey(QApplication::focusWidget(), GetParam().key, Qt::NoModifier, text);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child<QRadioButton>(&converter.window(), QString::fromLatin1(GetParam().chosen))->isChecked());
+    EXPECT_EQ(converter.state().SrcBase, GetParam().source);
+    EXPECT_EQ(converter.state().DstBase, GetParam().target);
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->text(), QString());
+    typeIntoFocus(QStringLiteral("1"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, ChoosingABaseByKeyboard,
+    ::testing::Values(KeyboardChoiceCase{"sourceRightArrow", "Option1_2", Qt::Key_Right, "Option1_3", Hexadecimal, Binary},
+                      KeyboardChoiceCase{"sourceLeftArrow", "Option1_2", Qt::Key_Left, "Option1_1", Octal, Binary},
+                      KeyboardChoiceCase{"targetRightArrow", "Option2_0", Qt::Key_Right, "Option2_1", Decimal, Octal},
+                      KeyboardChoiceCase{"targetSpace", "Option2_3", Qt::Key_Space, "Option2_3", Decimal, Hexadecimal},
+                      KeyboardChoiceCase{"spaceOnTheChosenOne", "Option1_2", Qt::Key_Space, "Option1_2", Decimal, Binary}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Converter, TabIntoTheInputSelectsIt)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("101"));
+    converter.control(QStringLiteral("Option1_2"))->setFocus(Qt::TabFocusReason);
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->selectedText(), QStringLiteral("101"));
+}
+
+// A message box closing or a return from another window only makes the
+// converter active again: the next key adds to the number.
+TEST(Converter, BecomingActiveAgainLeavesTheInputUnselected)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    typeIntoFocus(QStringLiteral("10"));
+    QWidget elsewhere;
+    showAndActivate(elsewhere);
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->selectedText(), QString());
+    typeIntoFocus(QStringLiteral("1"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("101"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1100101"));
+}
+
 // Picture1 and Label2 run past the right edge and Picture2 covers the whole
 // window, title strip included, as the layout places them.
 bool runsPastTheEdgesOnPurpose(const QWidget* control)
