@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace molan::radix {
 namespace {
 
@@ -98,11 +100,29 @@ ShsqWindow::OptionRow ShsqWindow::buildOptionRow(QGroupBox* frame, const QString
         const int width = k == kBaseCount - 1 ? kLastOptionWidth : kOptionWidth;
         option->setGeometry(ui::twipsRect(kOptionLefts[k], kOptionTop, width, kOptionHeight));
         option->setChecked(k == checked);
-        connect(option, &QRadioButton::clicked, this, [this, handler, k] { (this->*handler)(k); });
+        connectOption(option, [this, handler, k] { (this->*handler)(k); });
         options[k] = option;
     }
     frame->installEventFilter(this);
     return options;
+}
+
+// Whatever checks an option runs its handler: a click, an arrow key, Space, a
+// screen reader's Toggle or Press. A click on the option already chosen
+// toggles nothing, so its handler runs from the click itself.
+void ShsqWindow::connectOption(QRadioButton* option, const std::function<void()>& handler)
+{
+    connect(option, &QRadioButton::pressed, this, [this, option] { pressedOptionWasChosen_ = option->isChecked(); });
+    connect(option, &QRadioButton::toggled, this, [handler](bool checked) {
+        if (checked) {
+            handler();
+        }
+    });
+    connect(option, &QRadioButton::clicked, this, [this, handler] {
+        if (std::exchange(pressedOptionWasChosen_, false)) {
+            handler();
+        }
+    });
 }
 
 void ShsqWindow::buildSourceGroup()

@@ -8,6 +8,7 @@
 #include "ui/ToolWindow.h"
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QKeyEvent;
@@ -50,6 +51,7 @@ private:
     void buildTargetGroup();
     void buildBoxes();
     void buildPictures();
+    void connectOption(QRadioButton* option, const std::function<void()>& handler);
     OptionRow buildOptionRow(QGroupBox* frame, const QString& namePrefix, BaseIndex checked,
                              void (ShsqWindow::*handler)(int));
 
@@ -73,6 +75,7 @@ private:
     QLabel* Picture1 = nullptr;          // the photograph beside the boxes
     QLabel* Label2 = nullptr;            // the caption under it
     QLabel* Picture2 = nullptr;          // the sketch over the whole window, hidden at first
+    bool pressedOptionWasChosen_ = false;
 };
 
 }  // namespace molan::radix

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -379,6 +381,58 @@ TEST(Converter, BecomingActiveAgainLeavesTheInputUnselected)
     EXPECT_EQ(converter.input()->text(), QStringLiteral("101"));
     EXPECT_EQ(converter.output()->text(), QStringLiteral("1100101"));
 }
+
+struct ScreenReaderCase {
+    const char* name;
+    const char* option;
+    QString action;
+    BaseIndex source;
+    BaseIndex target;
+    const char16_t* inputAfter;
+};
+
+const QString kToggle = QAccessibleActionInterface::toggleAction();
+const QString kPress = QAccessibleActionInterface::pressAction();
+
+class ScreenReaderChoosesABase : public ::testing::TestWithParam<ScreenReaderCase> {};
+
+// The window shows the option checked that holds the base in use, whatever
+// checked it; a change the group refuses leaves everything as it was.
+TEST_P(ScreenReaderChoosesABase, ThroughTheSameHandlerAsAClick)
+{
+    Converter converter;
+    converter.type(QStringLiteral("11"));
+    QWidget* option = converter.control(QString::fromLatin1(GetParam().option));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    // An option lists only Toggle, but a bridge may still send Press.
+    ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(kToggle));
+    accessible->actionInterface()->doAction(GetParam().action);
+    // Press clicks with a short animation that ends on a timer.
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(converter.state().SrcBase, GetParam().source);
+    EXPECT_EQ(converter.state().DstBase, GetParam().target);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option1_%1").arg(k))->isChecked(),
+                  k == converter.state().SrcBase);
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option2_%1").arg(k))->isChecked(),
+                  k == converter.state().DstBase);
+    }
+    EXPECT_EQ(converter.input()->text(), QString::fromUtf16(GetParam().inputAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, ScreenReaderChoosesABase,
+    ::testing::Values(ScreenReaderCase{"sourceToggled", "Option1_0", kToggle, Binary, Binary, u""},
+                      ScreenReaderCase{"sourcePressed", "Option1_3", kPress, Hexadecimal, Binary, u""},
+                      ScreenReaderCase{"targetToggled", "Option2_3", kToggle, Decimal, Hexadecimal, u""},
+                      ScreenReaderCase{"targetPressed", "Option2_1", kPress, Decimal, Octal, u""},
+                      ScreenReaderCase{"chosenOptionPressedEmptiesTheInput", "Option1_2", kPress, Decimal, Binary, u""},
+                      ScreenReaderCase{"chosenOptionCannotBeToggledOff", "Option2_0", kToggle, Decimal, Binary, u"11"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Picture1 and Label2 run past the right edge and Picture2 covers the whole
 // window, title strip included, as the layout places them.
