@@ -6,6 +6,7 @@
 
 #include "base/NumberText.h"
 #include "ui/Canvas.h"
+#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -61,7 +62,8 @@ HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialo
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(ui::twipsRect(0, -120, 10215, 10095));
     Picture3->hide();
-    connect(Picture3, &EllipsoidPicture::clicked, this, &HstWindow::Picture3_Click);
+    ui::onClick(Picture3, [this] { Picture3_Click(); });
+    connect(Picture3, &EllipsoidPicture::closeKeyPressed, this, &HstWindow::Picture3_Click);
     surface_ = std::make_unique<CanvasGraphSurface>(*Picture1, tickLabels_);
     Form_Load();
 }
