@@ -66,6 +66,9 @@ HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialo
     connect(Picture3, &EllipsoidPicture::closeKeyPressed, this, &HstWindow::Picture3_Click);
     surface_ = std::make_unique<CanvasGraphSurface>(*Picture1, tickLabels_);
     Form_Load();
+    // Whatever changes the choice (mouse, keys, wheel, a screen reader) runs
+    // the handler; activated also covers choosing the same family again.
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &HstWindow::Combo1_Click);
 }
 
 HstWindow::~HstWindow() = default;
@@ -102,6 +105,7 @@ void HstWindow::buildGrapherControls()
     Combo1->setAccessibleName(QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
     Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
+    Combo1->setValidator(new FamilyListTextValidator(Combo1));
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
     Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
