@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WheelFocus.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -106,6 +107,7 @@ void HstWindow::buildGrapherControls()
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
     Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
     Combo1->setValidator(new FamilyListTextValidator(Combo1));
+    ui::wheelOnlyWithFocus(Combo1);
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
     Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));

@@ -1,6 +1,6 @@
 // Every way into the family list and the grapher's buttons ends as a mouse
 // click would: the screen reader's actions through Qt's accessibility
-// interfaces.
+// interfaces, and the mouse wheel, which the list takes only with the focus.
 #include "GrapherHarness.h"
 
 #include "grapher/Catalogue.h"
@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWheelEvent>
 
 namespace molan::grapher::test {
 namespace {
@@ -46,6 +47,15 @@ protected:
         EXPECT_EQ(state.curve_type, CurveFamily::Quadratic);
         EXPECT_EQ(text("Label2"), "y=ax^2+bx+c");
         EXPECT_EQ(box("a_num")->text(), "42");
+    }
+
+    // A notch of the wheel over the list, as Qt hands it to the control under the pointer.
+    void wheelOverList(int notches)
+    {
+        const QPointF centre = QRectF(combo()->rect()).center();
+        QWheelEvent wheel(centre, combo()->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo(), &wheel);
     }
 };
 
@@ -116,6 +126,29 @@ TEST_F(FamilyList, ButtonsPressedByAScreenReaderRunTheirHandlers)
     press("hua");
     EXPECT_TRUE(eventually([this] { return !dialogs.messages().empty(); }));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"a的值不能为零"});
+}
+
+TEST_F(FamilyList, AWheelNotchWithoutTheFocusLeavesTheChoiceAndTheBoxes)
+{
+    box("a_num")->setFocus();
+    ASSERT_TRUE(box("a_num")->hasFocus());
+    wheelOverList(1);
+    wheelOverList(-1);
+    expectQuadraticKept();
+    EXPECT_TRUE(box("a_num")->hasFocus());
+    // A real notch would otherwise hand the list the focus before it turns.
+    EXPECT_NE(combo()->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+}
+
+TEST_F(FamilyList, AWheelNotchWithTheFocusChoosesTheNextFamily)
+{
+    combo()->setFocus();
+    ASSERT_TRUE(combo()->hasFocus());
+    wheelOverList(1);
+    EXPECT_EQ(combo()->currentIndex(), listIndexOf(CurveFamily::ReciprocalSum));
+    EXPECT_EQ(state.curve_type, CurveFamily::ReciprocalSum);
+    EXPECT_EQ(text("Label2"), "a/x+bx");
+    EXPECT_EQ(box("a_num")->text(), "1");
 }
 
 }  // namespace
