@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WheelFocus.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -163,6 +164,7 @@ void HlsWindow::buildLogFrame()
     HScroll1->setValue(kFontSizeStart);
     HScroll1->setAccessibleName(QStringLiteral("字体大小"));
     connect(HScroll1, &QScrollBar::valueChanged, this, &HlsWindow::HScroll1_Change);
+    ui::wheelOnlyWithFocus(HScroll1);
 
     QLabel* sizeLabel = ui::addLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("字体大小"), {6600, 0, 1455, 375});
     sizeLabel->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
