@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"decimalRefusesLettersAndSigns", Decimal, Binary, u"1aE-+5,", u"15", u"1111"},
                       TypingCase{"hexRefusesPastF", Hexadecimal, Decimal, u"fgz1", u"F1", u"241"},
                       TypingCase{"secondPointTypedIsDropped", Decimal, Binary, u"1.5.", u"1.5", u"1.1"},
-                      TypingCase{"sameBaseShowsTheUpperCasedInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
+                      TypingCase{"sameBaseShowsTheUpperCasedInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"},
+                      TypingCase{"binaryToHexExactly", Binary, Hexadecimal, u"0.000110011001100110011",
+                                 u"0.000110011001100110011", u".199998"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Converter, EachNewResultIsAnnounced)
