@@ -75,6 +75,8 @@ void ShsqWindow::showConversionOf(const QString& text)
     }
     const QString before = Text2->text();
     Text2->setText(result.text);
+    // A long result shows its first digits; the rest scrolls into view.
+    Text2->setCursorPosition(0);
     // Nested change runs write the same output twice; say it once.
     if (result.text != before) {
         ui::announceReplacedText(Text2, before, result.text);

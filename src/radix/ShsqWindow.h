@@ -57,6 +57,7 @@ private:
 
     // True when the key is to be discarded before it reaches Text1.
     bool Text1_KeyPress(const QKeyEvent& key) const;
+    bool typeAsciiTwins(const QKeyEvent& key);
     bool filterFrameDrop(int frameIndex, QEvent* event);
     // Sets Text1 only when the text really differs, as a change notification
     // would: an equal text must not run the change handling again.
