@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -38,12 +37,14 @@ bool movesFocusIn(const QFocusEvent& focus)
 
 }  // namespace
 
-void ShsqWindow::showEvent(QShowEvent* event)
+// Opened, shown again by 进制 or returned to: ready for a number at once. The
+// focus comes as the window's own, so the text is not selected and the next
+// key adds to it.
+void ShsqWindow::changeEvent(QEvent* event)
 {
-    ToolWindow::showEvent(event);
-    // Opened or shown again by the program: ready for a number at once.
-    if (!event->spontaneous()) {
-        Text1->setFocus();
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Text1->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -52,12 +52,15 @@ void ShsqWindow::Picture2_Click() { showPicture2(false); }
 void ShsqWindow::Frame1_DragDrop(int /*Index*/) { showPicture2(true); }
 
 // An option chosen with an arrow key gets the focus after its handler has run;
-// taking it back once the key is done leaves the focus in Text1, as a click does.
+// taking it back once the key is done leaves the focus in Text1, as a click
+// does. Only the active window's keys move the focus.
 void ShsqWindow::focusText1()
 {
     Text1->setFocus();
-    QMetaObject::invokeMethod(
-        this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+    if (isActiveWindow()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+    }
 }
 
 void ShsqWindow::setText1(const QString& text)

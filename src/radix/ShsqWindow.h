@@ -31,7 +31,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr int kBaseCount = 4;

@@ -335,6 +335,21 @@ TEST(Converter, ShowingAgainPutsTheFocusBackInTheInput)
     EXPECT_EQ(QApplication::focusWidget(), converter.input());
 }
 
+// 进制 on a converter already open only brings it to the front.
+TEST(Converter, BringingItToTheFrontPutsTheFocusInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("7"));
+    converter.control(QStringLiteral("Option2_1"))->setFocus(Qt::TabFocusReason);
+    QWidget calculator;
+    showAndActivate(calculator);
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    typeIntoFocus(QStringLiteral("10"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("710"));
+}
+
 struct KeyboardChoiceCase {
     const char* name;
     const char* focused;
