@@ -1,13 +1,16 @@
 // DToS and SToD on arbitrary text: a result is either the empty text with a
 // failure, or digits of the base with at most one point, never inf or nan.
+// Regrouped digits are digits of their base and regroup back to the same number.
 
 #include "FuzzSupport.h"
 
 #include "base/NumberText.h"
+#include "radix/BitRegrouping.h"
 #include "radix/RadixConversion.h"
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 using namespace molan;
 
@@ -63,6 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::checkShown(digits.text, "DToS");
         }
         if (!isDigitTextOfBase(digits.text, base)) {
+            std::abort();
+        }
+    }
+    for (const std::int16_t target : kBases) {
+        const std::optional<QString> regrouped = radix::regroupBits(text, base, target);
+        if (!regrouped) {
+            continue;
+        }
+        if (!isDigitTextOfBase(*regrouped, target) ||
+            radix::regroupBits(*regrouped, target, base) != radix::regroupBits(text, base, base)) {
             std::abort();
         }
     }

@@ -1,6 +1,7 @@
-// The converter window driven by bytes: option clicks, typed characters,
-// pastes and backspaces. The output never shows inf or nan, and the input
-// never keeps a second point or a lower-case letter.
+// The converter window driven by bytes: option clicks and toggles (as a
+// screen reader sends them), typed characters, pastes and backspaces. The
+// output never shows inf or nan, the input never keeps a second point or a
+// lower-case letter, and the checked options are the bases in use.
 
 #include "FuzzSupport.h"
 #include "RecordingDialogs.h"
@@ -35,6 +36,23 @@ struct Harness {
         window->findChild<QRadioButton*>(group + QString::number(index % 4))->click();
     }
 
+    void toggleOption(const QString& group, int index) const
+    {
+        window->findChild<QRadioButton*>(group + QString::number(index % 4))->toggle();
+    }
+
+    bool optionsShowTheBasesInUse() const
+    {
+        for (int k = 0; k < 4; ++k) {
+            const auto* source = window->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(k));
+            const auto* target = window->findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(k));
+            if (source->isChecked() != (state.SrcBase == k) || target->isChecked() != (state.DstBase == k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     void press(int key, const QString& text) const
     {
         QKeyEvent keyPress(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -47,7 +65,7 @@ struct Harness {
         if (!fuzz::mentionsNonFinite(text)) {
             fuzz::checkShown(output->text(), "converter output");  // the same base shows the input as it is
         }
-        if (text.count(u'.') > 1 || text != text.toUpper()) {
+        if (text.count(u'.') > 1 || text != text.toUpper() || !optionsShowTheBasesInUse()) {
             std::abort();
         }
     }
@@ -64,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ByteReader reader(data, size);
     for (std::size_t step = 0; step < kMostSteps && !reader.empty(); ++step) {
         const std::uint8_t action = reader.byte();
-        switch (action % 5) {
+        switch (action % 6) {
         case 0:
             harness.clickOption(QStringLiteral("Option1_"), action / 5);
             break;
@@ -77,8 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3:
             harness.input->insert(reader.text(kLongestPaste));
             break;
-        default:
+        case 4:
             harness.press(Qt::Key_Backspace, QString());
+            break;
+        default:
+            harness.toggleOption((action / 6) % 2 == 0 ? QStringLiteral("Option1_") : QStringLiteral("Option2_"),
+                                 action / 12);
             break;
         }
         harness.check();

@@ -1,6 +1,9 @@
 #include "BaseRoute.h"
 
+#include "BitRegrouping.h"
+
 #include <array>
+#include <optional>
 
 namespace molan::radix {
 
@@ -22,7 +25,14 @@ ConversionResult convertBetweenBases(QStringView text, BaseIndex source, BaseInd
     if (baseOfIndex(target) == 10 || decimal.failed()) {
         return decimal;
     }
-    return DToS(decimal.text, baseOfIndex(target));
+    ConversionResult throughDecimal = DToS(decimal.text, baseOfIndex(target));
+    if (throughDecimal.failed()) {
+        return throughDecimal;
+    }
+    if (std::optional<QString> exact = regroupBits(text, baseOfIndex(source), baseOfIndex(target))) {
+        return {*exact};
+    }
+    return throughDecimal;
 }
 
 }  // namespace molan::radix

@@ -1,13 +1,13 @@
 #include "ShsqWindow.h"
 
 #include "InputRules.h"
+#include "base/FullWidth.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -37,12 +37,14 @@ bool movesFocusIn(const QFocusEvent& focus)
 
 }  // namespace
 
-void ShsqWindow::showEvent(QShowEvent* event)
+// Opened, shown again by 进制 or returned to: ready for a number at once. The
+// focus comes as the window's own, so the text is not selected and the next
+// key adds to it.
+void ShsqWindow::changeEvent(QEvent* event)
 {
-    ToolWindow::showEvent(event);
-    // Opened or shown again by the program: ready for a number at once.
-    if (!event->spontaneous()) {
-        Text1->setFocus();
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Text1->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -61,7 +63,19 @@ bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
     }
     const QString typed = key.text();
     return std::any_of(typed.begin(), typed.end(),
-                       [this](QChar c) { return !typedCharacterPasses(state_.SrcBase, c); });
+                       [this](QChar c) { return !typedCharacterPasses(state_.SrcBase, asciiTwin(c)); });
+}
+
+// A Chinese input method types full-width digits and 。; the box holds their
+// ASCII twins. True when the key has been typed that way.
+bool ShsqWindow::typeAsciiTwins(const QKeyEvent& key)
+{
+    const QString twins = withAsciiTwins(key.text());
+    if (twins == key.text()) {
+        return false;
+    }
+    Text1->insert(twins);
+    return true;
 }
 
 bool ShsqWindow::filterFrameDrop(int frameIndex, QEvent* event)
@@ -84,7 +98,8 @@ bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1) {
         if (event->type() == QEvent::KeyPress) {
-            return Text1_KeyPress(*static_cast<QKeyEvent*>(event));
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            return Text1_KeyPress(key) || typeAsciiTwins(key);
         }
         if (event->type() == QEvent::FocusIn && movesFocusIn(*static_cast<QFocusEvent*>(event))) {
             Text1_GotFocus();

@@ -52,12 +52,15 @@ void ShsqWindow::Picture2_Click() { showPicture2(false); }
 void ShsqWindow::Frame1_DragDrop(int /*Index*/) { showPicture2(true); }
 
 // An option chosen with an arrow key gets the focus after its handler has run;
-// taking it back once the key is done leaves the focus in Text1, as a click does.
+// taking it back once the key is done leaves the focus in Text1, as a click
+// does. Only the active window's keys move the focus.
 void ShsqWindow::focusText1()
 {
     Text1->setFocus();
-    QMetaObject::invokeMethod(
-        this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+    if (isActiveWindow()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+    }
 }
 
 void ShsqWindow::setText1(const QString& text)
@@ -75,6 +78,8 @@ void ShsqWindow::showConversionOf(const QString& text)
     }
     const QString before = Text2->text();
     Text2->setText(result.text);
+    // A long result shows its first digits; the rest scrolls into view.
+    Text2->setCursorPosition(0);
     // Nested change runs write the same output twice; say it once.
     if (result.text != before) {
         ui::announceReplacedText(Text2, before, result.text);

@@ -31,7 +31,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr int kBaseCount = 4;
@@ -57,6 +57,7 @@ private:
 
     // True when the key is to be discarded before it reaches Text1.
     bool Text1_KeyPress(const QKeyEvent& key) const;
+    bool typeAsciiTwins(const QKeyEvent& key);
     bool filterFrameDrop(int frameIndex, QEvent* event);
     // Sets Text1 only when the text really differs, as a change notification
     // would: an equal text must not run the change handling again.

@@ -17,4 +17,10 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | grep -q 'libqt6widgets6' || { echo "package does not depend on Qt: $depends"; exit 1; }
 echo "$depends" | grep -q 'qt6-translations-l10n' || { echo "package lacks the Chinese translations: $depends"; exit 1; }
+# An install without recommended packages must still bring Qt's X11 platform
+# plugin, or the program starts without a window.
+plugin_package=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | head -n 1 | cut -d: -f1)
+[ -n "$plugin_package" ] || { echo "no installed package holds Qt's X11 platform plugin"; exit 1; }
+echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$plugin_package" ||
+  { echo "package does not depend on $plugin_package, which holds Qt's X11 platform plugin: $depends"; exit 1; }
 echo "package is complete"

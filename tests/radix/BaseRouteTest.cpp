@@ -1,4 +1,5 @@
 #include "radix/BaseRoute.h"
+#include "radix/BitRegrouping.h"
 #include "radix/FailureText.h"
 #include "radix/InputRules.h"
 
@@ -42,7 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"emptyBetweenNonDecimalIsEmpty", Binary, Hexadecimal, u"", u""},
                       RouteCase{"emptyFromDecimalIsEmpty", Decimal, Octal, u"", u""},
                       RouteCase{"decimalTrailingPointWhileTyping", Decimal, Binary, u"5.", u"101"},
-                      RouteCase{"smallValueKeepsItsDigits", Binary, Octal, u"0.00000000000001", u".00002"}),
+                      RouteCase{"smallValueKeepsItsDigits", Binary, Octal, u"0.00000000000001", u".00002"},
+                      // Between bases 2, 8 and 16 the bits are regrouped, past the 15 digits of a decimal text.
+                      RouteCase{"binaryFractionRegroupedExactly", Binary, Hexadecimal, u"0.000110011001100110011",
+                                u".199998"},
+                      RouteCase{"hexFractionRegroupedExactly", Hexadecimal, Binary, u"0.199998",
+                                u".000110011001100110011"},
+                      RouteCase{"moreBitsThanADoubleHolds", Binary, Hexadecimal, u"0.111111111111111111111111111111111111111111111111111111111111", u".FFFFFFFFFFFFFFF"},
+                      RouteCase{"tenthKeepsItsDigits", Hexadecimal, Binary, u"0.1999999999999A",
+                                u".0001100110011001100110011001100110011001100110011001101"},
+                      RouteCase{"octalToHex", Octal, Hexadecimal, u"377.4", u"FF.8"},
+                      RouteCase{"leadingAndTrailingZerosDropped", Binary, Octal, u"0011.1000", u"3.4"},
+                      RouteCase{"zeroFractionHasNoPoint", Octal, Binary, u"7.000", u"111"},
+                      RouteCase{"lonePointIsEmpty", Hexadecimal, Octal, u".", u""},
+                      // Only pasting brings a digit the base does not have; it keeps its decimal reading.
+                      RouteCase{"digitOutsideTheBaseGoesThroughDecimal", Binary, Octal, u"12", u"4"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Radix, RouteReportsOneFailureFromEitherStage)
@@ -55,6 +70,32 @@ TEST(Radix, RouteReportsOneFailureFromEitherStage)
     const ConversionResult notADigit = convertBetweenBases(u"-1", Hexadecimal, Binary);
     EXPECT_EQ(notADigit.failure, RadixFailure::NotANumber);
     EXPECT_EQ(notADigit.text, QString());
+}
+
+// What the decimal route got right stays as it was: every binary number with
+// up to 12 integer and 6 fraction bits fits the decimal text's 15 digits.
+TEST(Radix, RegroupingAgreesWithTheDecimalRouteWhereThatWasExact)
+{
+    for (int sixtyFourths = 0; sixtyFourths < (1 << 18); sixtyFourths += 97) {
+        const QString whole = QString::number(sixtyFourths >> 6, 2);
+        const QString fraction = QString::number(sixtyFourths & 63, 2).rightJustified(6, u'0');
+        const QString binary = whole + u'.' + fraction;
+        const QString decimal = SToD(2, binary).text;
+        for (const BaseIndex target : {Octal, Hexadecimal}) {
+            EXPECT_EQ(convertBetweenBases(binary, Binary, target).text, DToS(decimal, baseOfIndex(target)).text)
+                << binary.toStdString();
+        }
+    }
+}
+
+TEST(Radix, RegroupingRefusesWhatIsNoDigitOfTheBase)
+{
+    EXPECT_EQ(regroupBits(u"12", 2, 8), std::nullopt);
+    EXPECT_EQ(regroupBits(u"a", 16, 2), std::nullopt);
+    EXPECT_EQ(regroupBits(u"1.1.1", 2, 8), std::nullopt);
+    EXPECT_EQ(regroupBits(u"-1", 8, 2), std::nullopt);
+    EXPECT_EQ(regroupBits(u"19", 10, 2), std::nullopt);
+    EXPECT_EQ(regroupBits(u"FF", 16, 2), QStringLiteral("11111111"));
 }
 
 TEST(Radix, EveryFailureHasAChineseDescription)

@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"decimalRefusesLettersAndSigns", Decimal, Binary, u"1aE-+5,", u"15", u"1111"},
                       TypingCase{"hexRefusesPastF", Hexadecimal, Decimal, u"fgz1", u"F1", u"241"},
                       TypingCase{"secondPointTypedIsDropped", Decimal, Binary, u"1.5.", u"1.5", u"1.1"},
-                      TypingCase{"sameBaseShowsTheUpperCasedInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
+                      TypingCase{"sameBaseShowsTheUpperCasedInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"},
+                      TypingCase{"binaryToHexExactly", Binary, Hexadecimal, u"0.000110011001100110011",
+                                 u"0.000110011001100110011", u".199998"},
+                      // A Chinese input method's full-width digits and points, within the base's alphabet.
+                      TypingCase{"fullWidthDigitsAndPoint", Decimal, Binary, u"１０。５", u"10.5", u"1010.1"},
+                      TypingCase{"fullWidthFullStop", Decimal, Octal, u"９．５", u"9.5", u"11.4"},
+                      TypingCase{"fullWidthOutsideTheAlphabetRefused", Binary, Decimal, u"１２（＋－。１ａ", u"1.1",
+                                 u"1.5"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Converter, EachNewResultIsAnnounced)
@@ -78,6 +85,20 @@ TEST(Converter, EachNewResultIsAnnounced)
     // Qt's own update events repeat ours; what a listener hears, in order:
     announced.erase(std::unique(announced.begin(), announced.end()), announced.end());
     EXPECT_EQ(announced, (std::vector<QString>{QStringLiteral("101"), QStringLiteral("101.1")}));
+}
+
+// Decimal 0.1 has 55 binary digits, more than the box shows at once.
+TEST(Converter, ALongOutputShowsItsBeginning)
+{
+    Converter converter;
+    converter.window().show();
+    converter.type(QStringLiteral("0.1"));
+    ASSERT_EQ(converter.output()->text().size(), 56);
+    converter.output()->grab();  // laid out as it is painted
+    EXPECT_EQ(converter.output()->cursorPosition(), 0);
+    const QRect caret = converter.output()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(converter.output()->rect().contains(caret.center()));
+    EXPECT_LT(caret.left(), converter.output()->width() / 8);
 }
 
 TEST(Converter, TypingAnywhereLeavesTheCaretAtTheEnd)
@@ -312,6 +333,21 @@ TEST(Converter, ShowingAgainPutsTheFocusBackInTheInput)
     converter.window().hide();
     showAndActivate(converter.window());
     EXPECT_EQ(QApplication::focusWidget(), converter.input());
+}
+
+// 进制 on a converter already open only brings it to the front.
+TEST(Converter, BringingItToTheFrontPutsTheFocusInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("7"));
+    converter.control(QStringLiteral("Option2_1"))->setFocus(Qt::TabFocusReason);
+    QWidget calculator;
+    showAndActivate(calculator);
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    typeIntoFocus(QStringLiteral("10"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("710"));
 }
 
 struct KeyboardChoiceCase {

@@ -1,11 +1,25 @@
 #!/bin/sh
-# Starts molan under Xvfb, waits for the calculator caption, then ends it.
+# Starts molan under Xvfb and uses it as a person would, with real X input:
+# the calculator appears; a click on 进制 opens the converter; "10" typed
+# straight away converts to «1010». The result is read back the way a user
+# copies it: Tab into the output box (which selects it) and Ctrl+C, then the
+# X clipboard is read with xclip.
 set -u
 program="$1"
-caption='墨岚—数学工具—计算器 '
+calculator='墨岚—数学工具—计算器 '
+converter='墨岚—数学工具—进制转换器'
 display_number=$(( 90 + $$ % 100 ))
 workdir=$(mktemp -d)
-trap 'kill "$app" "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
+app=""
+trap 'kill $app "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
+
+fail() {
+  echo "$1"; cat "$workdir/molan.log" 2>/dev/null; exit 1
+}
+
+for tool in Xvfb xwininfo xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "smoke test needs $tool (scripts/setup installs it)"; exit 1; }
+done
 
 Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
 xvfb=$!
@@ -15,17 +29,49 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# The X window id of the top-level window with this exact caption, if shown.
+window_id() {
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{ print $1; exit }'
+}
+
+# Waits up to $2 tenths of a second for the window captioned $1.
+wait_for_window() {
+  for _ in $(seq "$2"); do
+    id=$(window_id "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 QT_QPA_PLATFORM=xcb "$program" >"$workdir/molan.log" 2>&1 &
 app=$!
-for _ in $(seq 100); do
-  if xwininfo -root -tree 2>/dev/null | grep -F "\"$caption\"" >/dev/null; then
-    echo "calculator window appeared"
-    exit 0
-  fi
-  if ! kill -0 "$app" 2>/dev/null; then
-    echo "molan ended before its window appeared"; cat "$workdir/molan.log"; exit 1
-  fi
-  sleep 0.2
+calculator_id=$(wait_for_window "$calculator" 200) || fail "no window captioned '$calculator'"
+echo "calculator window appeared"
+
+# 进制 is Command38: left 1320, top 10800, 855 × 495 twips, 15 twips a pixel.
+# A window just mapped may not take input yet, so the click is repeated until
+# the converter shows.
+converter_id=""
+for _ in $(seq 10); do
+  xdotool mousemove --window "$calculator_id" 116 736 click 1
+  converter_id=$(wait_for_window "$converter" 20) && break
 done
-echo "no window captioned '$caption'"; xwininfo -root -tree; cat "$workdir/molan.log"
-exit 1
+[ -n "$converter_id" ] || fail "进制 opened no window captioned '$converter'"
+echo "converter opened by a click on 进制"
+
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(printf '%d' "$converter_id")" ] && break
+  sleep 0.1
+done
+xdotool type --delay 50 10
+sleep 0.5
+xdotool key Tab ctrl+c
+result=""
+for _ in $(seq 50); do
+  result=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
+  [ "$result" = "1010" ] && { echo "typing 10 gave 1010"; exit 0; }
+  sleep 0.1
+done
+fail "typing 10 into the converter gave '$result' instead of 1010"
