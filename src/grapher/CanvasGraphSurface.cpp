@@ -1,6 +1,7 @@
 #include "CanvasGraphSurface.h"
 
 #include "ui/Canvas.h"
+#include "ui/FitText.h"
 
 #include <QLabel>
 
@@ -8,6 +9,14 @@ namespace molan::grapher {
 namespace {
 
 QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// Seven-digit labels are wider than the boxes the grid leaves them, so a long
+// text takes a smaller font than the window's rather than losing its digits.
+void showTickLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    ui::fitFontToLabel(label, label->parentWidget()->font().pointSizeF());
+}
 
 }  // namespace
 
@@ -28,12 +37,12 @@ void CanvasGraphSurface::drawCircle(float centreX, float centreY, float radius, 
 void CanvasGraphSurface::showTickLabels(const TickLabels& labels)
 {
     for (std::size_t i = 1; i < labels.x.size(); ++i) {
-        labels_.fx[i]->setText(labels.fx[i]);
-        labels_.x[i]->setText(labels.x[i]);
+        showTickLabel(labels_.fx[i], labels.fx[i]);
+        showTickLabel(labels_.x[i], labels.x[i]);
     }
     for (std::size_t i = 1; i < labels.y.size(); ++i) {
-        labels_.fy[i]->setText(labels.fy[i]);
-        labels_.y[i]->setText(labels.y[i]);
+        showTickLabel(labels_.fy[i], labels.fy[i]);
+        showTickLabel(labels_.y[i], labels.y[i]);
     }
 }
 
