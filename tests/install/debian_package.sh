@@ -17,4 +17,5 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | grep -q 'libqt6widgets6' || { echo "package does not depend on Qt: $depends"; exit 1; }
 echo "$depends" | grep -q 'qt6-translations-l10n' || { echo "package lacks the Chinese translations: $depends"; exit 1; }
+echo "$depends" | grep -q 'libmuparser2v5' || { echo "package lacks muparser: $depends"; exit 1; }
 echo "package is complete"
