@@ -1,4 +1,6 @@
-// Calculator key sequences: each byte presses one of the 48 keys, then 计算.
+// Calculator key sequences: each byte presses one of the 48 keys; a byte
+// 0xFF ends the keys, and the rest of the input, as UTF-8 text, is pasted
+// with Ctrl+V. Then 计算.
 
 #include "FuzzSupport.h"
 #include "NullNavigation.h"
@@ -6,6 +8,10 @@
 
 #include "calculator/JsqWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -14,6 +20,8 @@
 using namespace molan;
 
 namespace {
+
+constexpr std::uint8_t kPasteFollows = 0xFF;
 
 struct Harness {
     fuzz::RecordingDialogs dialogs;
@@ -31,6 +39,11 @@ struct Harness {
                   [](const QPushButton* a, const QPushButton* b) { return a->objectName() < b->objectName(); });
     }
 
+    void press(const char* control) const
+    {
+        window->findChild<QPushButton*>(QString::fromLatin1(control))->click();
+    }
+
     void check() const
     {
         fuzz::checkShown(window->displayText(), "calculator display");
@@ -44,10 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::ensureApplication();
     static Harness harness;
-    harness.window->Command20_Click();  // ↑: start from a cleared display
+    harness.press("Command20");  // ↑: start from a cleared display
     harness.state.Tempstr.clear();
     harness.dialogs.messages.clear();
-    for (std::size_t i = 0; i < std::min<std::size_t>(size, 200); ++i) {
+    std::size_t i = 0;
+    for (; i < std::min<std::size_t>(size, 200) && data[i] != kPasteFollows; ++i) {
         QPushButton* key = harness.keys[data[i] % harness.keys.size()];
         if (key->objectName() == QStringLiteral("Command39")) {
             continue;  // 退出 ends the run; nothing after it can be pressed
@@ -55,7 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key->click();
         harness.check();
     }
-    harness.window->Command5_Click();
+    if (i < size && data[i] == kPasteFollows) {
+        QGuiApplication::clipboard()->setText(fuzz::textFrom(data + i + 1, size - i - 1));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+        QApplication::sendEvent(harness.window.get(), &paste);
+        harness.check();
+    }
+    harness.press("Command5");  // 计算
     harness.check();
     return 0;
 }

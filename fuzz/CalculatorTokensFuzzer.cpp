@@ -11,13 +11,7 @@ using namespace molan::calculator;
 
 namespace {
 
-void checkRewrite(const Rewrite& rewrite, const char* where)
-{
-    fuzz::checkShown(rewrite.text, where);
-    for (const QString& message : rewrite.messages) {
-        fuzz::checkShown(message, where);
-    }
-}
+void checkRewrite(const Rewrite& rewrite, const char* where) { fuzz::checkShown(rewrite.text, where); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // permutation text, for comparison.
 
 #include "equations/DeterminantOrder.h"
-#include "equations/LeibnizByText.h"
+#include "reference/LeibnizByText.h"
 #include "equations/LeibnizDeterminant.h"
 
 #include <benchmark/benchmark.h>

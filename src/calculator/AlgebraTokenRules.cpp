@@ -1,6 +1,5 @@
 // Powers, counting, factorial, logarithms and the square root.
 
-#include "CalculatorMessages.h"
 #include "base/JCF.h"
 #include "TokenRules.h"
 
@@ -16,7 +15,7 @@ constexpr double kLargestPowerLog = 300;
 // Combinations, permutations and factorials take no argument above this.
 constexpr double kLargestCountingArgument = 150;
 
-TokenValue refused(const QString& message) { return {std::nullopt, message}; }
+TokenValue refused(CalculatorError error) { return {std::nullopt, error}; }
 
 // n and r of "nCr" or "nAr".
 struct Choice {
@@ -53,27 +52,27 @@ TokenValue powerRule(const QString& token, GuardValues& read)
     // ln 0 has no value: 0 to a positive power is 0, 0^0 is 1, and a negative
     // power of 0 is infinite, which the token pass refuses.
     if (base != 0 && std::abs(exponent) * std::log(std::abs(base)) > kLargestPowerLog) {
-        return refused(kOverflowMessage);
+        return refused(CalculatorError::Overflow);
     }
-    return {std::pow(base, exponent), {}};
+    return {std::pow(base, exponent)};
 }
 
 TokenValue combinationsRule(const QString& token, GuardValues& read)
 {
     const Choice choice = readChoice(token, u'C', read);
     if (!isValidChoice(choice)) {
-        return refused(kCombinationsMessage);
+        return refused(CalculatorError::Combinations);
     }
-    return {factorial(choice.n) / factorial(choice.r) / factorial(choice.n - choice.r), {}};
+    return {factorial(choice.n) / factorial(choice.r) / factorial(choice.n - choice.r)};
 }
 
 TokenValue permutationsRule(const QString& token, GuardValues& read)
 {
     const Choice choice = readChoice(token, u'A', read);
     if (!isValidChoice(choice)) {
-        return refused(kPermutationsMessage);
+        return refused(CalculatorError::Permutations);
     }
-    return {factorial(choice.n) / factorial(choice.n - choice.r), {}};
+    return {factorial(choice.n) / factorial(choice.n - choice.r)};
 }
 
 TokenValue factorialRule(const QString& token, GuardValues& read)
@@ -81,27 +80,27 @@ TokenValue factorialRule(const QString& token, GuardValues& read)
     const double a = parseLeadingNumber(token);
     read.x = a;
     if (a < 0 || a > kLargestCountingArgument) {
-        return refused(kOverflowMessage);
+        return refused(CalculatorError::Overflow);
     }
-    return {factorial(a), {}};
+    return {factorial(a)};
 }
 
 TokenValue naturalLogRule(const QString& token, GuardValues& read)
 {
     const double a = readLogArgument(token, u'n', read);
     if (a <= 0) {
-        return refused(kOverflowMessage);
+        return refused(CalculatorError::Overflow);
     }
-    return {std::log(a), {}};
+    return {std::log(a)};
 }
 
 TokenValue commonLogRule(const QString& token, GuardValues& read)
 {
     const double a = readLogArgument(token, u'g', read);
     if (a <= 0) {
-        return refused(kOverflowMessage);
+        return refused(CalculatorError::Overflow);
     }
-    return {std::log(a) / std::log(10.0), {}};
+    return {std::log(a) / std::log(10.0)};
 }
 
 TokenValue squareRootRule(const QString& token, GuardValues& read)
@@ -109,9 +108,9 @@ TokenValue squareRootRule(const QString& token, GuardValues& read)
     const double a = parseLeadingNumber(afterFirst(token, u'√'));
     read = {a, a};
     if (a < 0) {
-        return refused(kOverflowMessage);
+        return refused(CalculatorError::Overflow);
     }
-    return {std::sqrt(a), {}};
+    return {std::sqrt(a)};
 }
 
 }  // namespace molan::calculator

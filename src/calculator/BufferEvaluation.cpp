@@ -11,8 +11,8 @@ Rewrite evaluate(const QString& text, TokenMode mode)
 {
     Rewrite tokens = evalTokens(text, mode);
     const Rewrite flat = evalFlat(tokens.text);
-    tokens.messages += flat.messages;
-    return {withoutOuterBlanks(flat.text), tokens.messages};
+    tokens.errors.insert(tokens.errors.end(), flat.errors.begin(), flat.errors.end());
+    return {withoutOuterBlanks(flat.text), tokens.errors};
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ BracketReduction closeInnermostBracket(const QString& buffer)
     const Rewrite value = evaluate(inner, TokenMode::bracketMode);
     QString reduced = buffer;
     reduced.replace(u'(' + withoutOuterBlanks(inner), value.text);
-    return {reduced, inner, value.messages};
+    return {reduced, inner, value.errors};
 }
 
 }  // namespace molan::calculator

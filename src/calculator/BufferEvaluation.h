@@ -12,7 +12,7 @@ Rewrite evaluateBuffer(const QString& buffer);
 struct BracketReduction {
     QString buffer;  // the buffer with the innermost bracket replaced by its value
     QString inner;   // the text that was inside the bracket
-    QStringList messages;
+    CalculatorErrors errors;
 };
 
 // A closing key: the text after the last "(" is evaluated, and every

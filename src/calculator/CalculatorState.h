@@ -1,4 +1,6 @@
 #pragma once
+// Tempstr and Tempstr1, the calculator's expression buffer and bracket text,
+// and DmsCycle, the degree-minute-second mark the 。,,, key writes next.
 
 #include <QString>
 

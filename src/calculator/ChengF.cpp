@@ -1,6 +1,5 @@
 #include "ChengF.h"
 
-#include "CalculatorMessages.h"
 #include "FlatPass.h"
 
 namespace molan::calculator {
@@ -9,12 +8,12 @@ namespace {
 Operation multiplyOrDivide(QChar sign, double left, double right)
 {
     if (sign == u'×') {
-        return {left * right, {}};
+        return {left * right, std::nullopt};
     }
     if (right == 0.0) {
-        return {std::nullopt, kZeroDivisorMessage};
+        return {std::nullopt, CalculatorError::ZeroDivisor};
     }
-    return {left / right, {}};
+    return {left / right, std::nullopt};
 }
 
 }  // namespace

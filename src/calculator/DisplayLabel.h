@@ -1,6 +1,7 @@
 #pragma once
-// The calculator's display: a label that also breaks a word wider than its
-// width (a long number), where a plain label would let it run past the edge.
+// Label1, the calculator's display: a label that also breaks a word wider
+// than its width (a long number), where a plain label would let it run past
+// the edge. Its text can be selected with the mouse.
 
 #include <QLabel>
 

@@ -9,8 +9,8 @@ Rewrite evalFlat(const QString& flat)
 {
     Rewrite products = mulDivPass(flat);
     const Rewrite sums = addSubPass(products.text);
-    products.messages += sums.messages;
-    return {sums.text, products.messages};
+    products.errors.insert(products.errors.end(), sums.errors.begin(), sums.errors.end());
+    return {sums.text, products.errors};
 }
 
 }  // namespace molan::calculator

@@ -1,4 +1,5 @@
 #pragma once
+// evalFlat: the flat arithmetic of an expression without functions or brackets.
 
 #include "Rewrite.h"
 

@@ -1,7 +1,8 @@
 #include "EvalTokens.h"
 
-#include "CalculatorMessages.h"
 #include "TokenRules.h"
+
+#include <QStringList>
 
 #include "base/NumberText.h"
 
@@ -75,7 +76,7 @@ bool guardRefuses(const GuardValues& read, TokenMode mode)
 
 // The token's replacement, or the token itself when no function takes it or
 // its function refuses; a value that is not finite is refused as an overflow.
-QString evaluateToken(const QString& token, TokenMode mode, GuardValues& read, QStringList& messages)
+QString evaluateToken(const QString& token, TokenMode mode, GuardValues& read, CalculatorErrors& errors)
 {
     for (const Dispatch& dispatch : orderFor(mode)) {
         if (!matches(token, dispatch)) {
@@ -83,10 +84,10 @@ QString evaluateToken(const QString& token, TokenMode mode, GuardValues& read, Q
         }
         TokenValue result = dispatch.rule(token, read);
         if (result.value && !std::isfinite(*result.value)) {
-            result = {std::nullopt, kOverflowMessage};
+            result = {std::nullopt, CalculatorError::Overflow};
         }
         if (!result.value) {
-            messages.append(result.message);
+            errors.push_back(result.error);
             return token;
         }
         return formatNumber(*result.value);
@@ -105,10 +106,10 @@ Rewrite evalTokens(const QString& text, TokenMode mode)
     GuardValues read;
     for (const QString& token : text.split(u' ')) {
         if (guardRefuses(read, mode)) {
-            rewrite.messages.append(kOverflowMessage);
+            rewrite.errors.push_back(CalculatorError::Overflow);
             continue;
         }
-        rewrite.text += evaluateToken(token, mode, read, rewrite.messages) + u' ';
+        rewrite.text += evaluateToken(token, mode, read, rewrite.errors) + u' ';
     }
     return rewrite;
 }

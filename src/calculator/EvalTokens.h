@@ -1,9 +1,9 @@
 #pragma once
-// The token pass: every blank-separated token that carries a function is
+// evalTokens, the token pass: every blank-separated token that carries a function is
 // replaced by its value, so that only flat arithmetic is left.
 //
 //   "sin30° + 5C2 "  ->  "0.5 + 10   "   (every token followed by one blank)
-//   "arcsin2 "       ->  "arcsin2  "     with the message "溢出！"
+//   "arcsin2 "       ->  "arcsin2  "     with the Overflow error
 //
 // The two modes differ in the order in which a token is matched to its
 // function and in the guard that drops every token after an argument too large.

@@ -1,9 +1,10 @@
 #include "FlatPass.h"
 
 #include "Blanks.h"
-#include "CalculatorMessages.h"
 
 #include "base/NumberText.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -66,10 +67,10 @@ Rewrite reduceOperators(const QString& flat, OperatorPair signs, CombineOperands
         Operation done = combine(tokens[operatorIndex][0], operandAt(tokens, operatorIndex - 1),
                                  operandAt(tokens, operatorIndex + 1));
         if (done.value && !std::isfinite(*done.value)) {
-            done = {std::nullopt, kOverflowMessage};
+            done = {std::nullopt, CalculatorError::Overflow};
         }
-        if (!done.message.isEmpty()) {
-            rewrite.messages.append(done.message);
+        if (done.error) {
+            rewrite.errors.push_back(*done.error);
         }
         rewrite.text = splice(tokens, operatorIndex, done.value);
     }

@@ -14,10 +14,10 @@
 
 namespace molan::calculator {
 
-// One operation's outcome: its value, or no value and the message to show.
+// One operation's outcome: its value, or no value and the error.
 struct Operation {
     std::optional<double> value;
-    QString message;
+    std::optional<CalculatorError> error;
 };
 
 using CombineOperands = Operation (*)(QChar sign, double left, double right);
@@ -27,7 +27,7 @@ struct OperatorPair {
     QChar second;
 };
 
-// A result beyond the double range is refused with the overflow message and,
+// A result beyond the double range is refused as an overflow and,
 // like a division by zero, leaves nothing in place of the operation.
 Rewrite reduceOperators(const QString& flat, OperatorPair signs, CombineOperands combine);
 

@@ -1,4 +1,5 @@
 #pragma once
+// The text the calculator's 帮助 key (Command40) shows.
 
 #include <QString>
 

@@ -7,7 +7,7 @@ namespace {
 
 Operation addOrSubtract(QChar sign, double left, double right)
 {
-    return {sign == u'+' ? left + right : left - right, {}};
+    return {sign == u'+' ? left + right : left - right, std::nullopt};
 }
 
 }  // namespace

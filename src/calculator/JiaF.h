@@ -1,4 +1,5 @@
 #pragma once
+// JiaF (加法): the add/subtract pass of the flat arithmetic.
 
 #include "Rewrite.h"
 

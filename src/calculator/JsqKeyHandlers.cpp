@@ -53,9 +53,6 @@ void JsqWindow::Command46_Click() { append(QStringLiteral("√"), QStringLiteral
 void JsqWindow::Command24_Click() { append(QStringLiteral("("), QStringLiteral("(")); }
 void JsqWindow::Command44_Click() { append(QStringLiteral("["), QStringLiteral("(")); }
 void JsqWindow::Command43_Click() { append(QStringLiteral("｛"), QStringLiteral("(")); }
-void JsqWindow::Command25_Click() { closeBracket(QStringLiteral(")")); }
-void JsqWindow::Command42_Click() { closeBracket(QStringLiteral("]")); }
-void JsqWindow::Command41_Click() { closeBracket(QStringLiteral("}")); }
 
 void JsqWindow::Command28_Click() { append(QStringLiteral("sin"), QStringLiteral("sin")); }
 void JsqWindow::Command29_Click() { append(QStringLiteral("cos"), QStringLiteral("cos")); }

@@ -1,39 +1,92 @@
-#include "JsqWindow.h"
+// The keyboard: typed characters and keys without text press keypad keys by
+// the keyboard forms of the key table. A key that has the focus (reached by
+// Tab) is pressed by Space or Enter like any button; elsewhere Space is → and
+// Enter is 计算.
 
-#include "KeyboardShortcuts.h"
+#include "JsqWindow.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace molan::calculator {
 
-void JsqWindow::installKeyboardShortcuts()
+void JsqWindow::installKeyboard()
 {
+    // Keys take the focus from Tab only: a mouse click leaves it where it
+    // was, so Enter after clicking 5 still means 计算.
+    setFocusPolicy(Qt::StrongFocus);
     for (QPushButton* key : findChildren<QPushButton*>()) {
-        key->setToolTip(shortcutHint(key->objectName()));
-        // Keys reach the window even while a keypad button has the focus
-        // (Space would otherwise press the focused button).
+        key->setFocusPolicy(Qt::TabFocus);
+        // Keys typed while a keypad button has the focus reach the window.
         key->installEventFilter(this);
+        // A key pressed by the mouse ends any name being typed.
+        connect(key, &QPushButton::clicked, this, [this] { typing_.forgetPendingLetters(); });
     }
+    setFocus();
 }
 
-bool JsqWindow::pressShortcutKey(const QKeyEvent& event)
+void JsqWindow::pressKey(std::size_t index)
 {
+    const KeyRow& row = keyRows()[index];
+    findChild<QPushButton*>(QString::fromUtf16(row.key.control))->click();
+}
+
+bool JsqWindow::pressNamedKey(QObject* focused, NamedKey named)
+{
+    auto* focusedKey = qobject_cast<QPushButton*>(focused);
+    const bool keyHasFocus = focusedKey != nullptr && focusedKey->hasFocus();
+    if (keyHasFocus && (named == NamedKey::Space || named == NamedKey::Enter)) {
+        typing_.forgetPendingLetters();
+        focusedKey->click();
+        return true;
+    }
+    if (named == NamedKey::Backspace && !typing_.pendingLetters().isEmpty()) {
+        typing_.dropLastPendingLetter();
+        return true;
+    }
+    typing_.forgetPendingLetters();
+    const auto index = typing_.keyForNamed(named);
+    if (index) {
+        pressKey(*index);
+    }
+    return index.has_value();
+}
+
+bool JsqWindow::typeCharacters(const QString& typed)
+{
+    bool pressed = false;
+    for (const QChar character : typed) {
+        if (const auto index = typing_.keyForCharacter(character, state_.Tempstr)) {
+            pressKey(*index);
+            pressed = true;
+        }
+    }
+    return pressed;
+}
+
+bool JsqWindow::pressKeyFor(QObject* focused, const QKeyEvent& event)
+{
+    if (handleClipboardKey(event)) {
+        return true;
+    }
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
-    const QString control = keypadControlForKey(event.key(), event.text());
-    auto* key = control.isEmpty() ? nullptr : findChild<QPushButton*>(control);
-    if (key == nullptr) {
-        return false;
+    if (const NamedKey named = namedKeyFor(event.key()); named != NamedKey::None) {
+        return pressNamedKey(focused, named);
     }
-    key->click();
-    return true;
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.front().isPrint()) {
+        return false;  // Tab and other keys that move the focus
+    }
+    const bool waiting = !typing_.pendingLetters().isEmpty();
+    // A letter that presses nothing yet is still taken while a name is typed.
+    return typeCharacters(typed) || waiting || !typing_.pendingLetters().isEmpty();
 }
 
 bool JsqWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && pressShortcutKey(static_cast<const QKeyEvent&>(*event))) {
+    if (event->type() == QEvent::KeyPress && pressKeyFor(watched, static_cast<const QKeyEvent&>(*event))) {
         return true;
     }
     return ToolWindow::eventFilter(watched, event);
@@ -41,7 +94,7 @@ bool JsqWindow::eventFilter(QObject* watched, QEvent* event)
 
 void JsqWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressShortcutKey(*event)) {
+    if (!pressKeyFor(this, *event)) {
         ToolWindow::keyPressEvent(event);
     }
 }

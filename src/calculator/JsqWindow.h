@@ -1,13 +1,18 @@
 #pragma once
-// The calculator window: the display Label1 over a keypad of 48 keys. The
-// display text D belongs to the controls (gone when the window closes); the
-// buffer Tempstr belongs to CalculatorState, which outlives the window.
+// JSQ (计算器), the calculator window: the display Label1 over a keypad of 48
+// keys. The display text D belongs to the controls (gone when the window
+// closes); the buffer Tempstr belongs to CalculatorState, which outlives the
+// window.
 
+#include "CalculatorError.h"
 #include "CalculatorState.h"
 #include "KeyEditing.h"
+#include "KeyboardTyping.h"
+#include "KeypadKey.h"
 #include "ui/ToolWindow.h"
 
-#include <QStringList>
+#include <span>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -27,7 +32,43 @@ public:
     const QString& displayText() const { return display_; }
     const QString& bufferText() const { return state_.Tempstr; }
 
-    // Digits, point and sign
+    // The keypad's keys in reading order, without their handlers.
+    static std::vector<KeypadKey> keypadKeys();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    using Handler = void (JsqWindow::*)();
+    struct KeyRow {
+        KeypadKey key;
+        Handler handler;
+    };
+    // The key table (JsqKeypad.cpp): one row per key, read by the layout, the
+    // keyboard and the tooltips.
+    static std::span<const KeyRow> keyRows();
+
+    // Layout (JsqLayout.cpp)
+    void buildDisplay();
+    void buildKeypad();
+    void setDisplay(const QString& display);
+
+    // Keyboard (JsqKeyboard.cpp)
+    void installKeyboard();
+    bool pressKeyFor(QObject* focused, const QKeyEvent& event);
+    bool pressNamedKey(QObject* focused, NamedKey named);
+    bool typeCharacters(const QString& typed);
+    void pressKey(std::size_t index);
+
+    // Clipboard and the display's menu (JsqClipboard.cpp)
+    void installClipboard();
+    bool handleClipboardKey(const QKeyEvent& event);
+    void copyFromDisplay();
+    void pasteIntoKeypad();
+    void showDisplayMenu(const QPoint& position);
+
+    // Digits, point and sign (JsqKeyHandlers.cpp)
     void Command36_Click();
     void Command1_Click();
     void Command2_Click();
@@ -47,13 +88,10 @@ public:
     void Command15_Click();
     void Command21_Click();
     void Command46_Click();
-    // Brackets
+    // Opening brackets
     void Command24_Click();
-    void Command25_Click();
     void Command44_Click();
-    void Command42_Click();
     void Command43_Click();
-    void Command41_Click();
     // Functions and constants
     void Command28_Click();
     void Command29_Click();
@@ -74,34 +112,29 @@ public:
     void comand23_Click();
     void Command19_Click();
     void Command20_Click();
-    // Navigation, help, evaluation
+    // Navigation and help
     void Command39_Click();
     void Command38_Click();
     void Command31_Click();
     void Command4_Click();
     void Command40_Click();
-    void Command5_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void installKeyboardShortcuts();
-    bool pressShortcutKey(const QKeyEvent& event);
-    void buildDisplay();
-    void buildKeypad();
     void append(const QString& displayPart, const QString& bufferPart);
     void setTexts(const DisplayAndBuffer& texts);
     DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
-    void setDisplay(const QString& display);
+
+    // Evaluation: 计算 and the closing brackets (JsqEvaluation.cpp)
+    void Command5_Click();
+    void Command25_Click();
+    void Command42_Click();
+    void Command41_Click();
     void closeBracket(const QString& closingCharacter);
-    void showMessages(const QStringList& messages);
+    void showMessages(const CalculatorErrors& errors);
 
     CalculatorState& state_;
     DmsCycle& dms_;
     Navigation& navigation_;
     Dialogs& dialogs_;
+    KeyboardTyping typing_;
     QString display_;  // D, exactly as built (line breaks are CR LF)
     QLabel* Label1 = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "KeyEditing.h"
 
+#include "base/NumberText.h"
+
 namespace molan::calculator {
 namespace {
-
-const QString kBlank = QStringLiteral(" ");
 
 // Removing one character of these would leave half a symbol or a bracket that
 // the buffer never held.
@@ -31,14 +31,14 @@ void deleteLast(DisplayAndBuffer& texts)
 
 void clearAll(DisplayAndBuffer& texts)
 {
-    texts.display = kBlank;
-    texts.buffer = kBlank;
+    texts.display = kOneBlank;
+    texts.buffer = kOneBlank;
 }
 
 void newLine(DisplayAndBuffer& texts)
 {
     texts.display += QStringLiteral("↓\r\n");
-    texts.buffer = kBlank;
+    texts.buffer = kOneBlank;
 }
 
 }  // namespace molan::calculator

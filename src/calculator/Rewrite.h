@@ -1,16 +1,17 @@
 #pragma once
+// A text after one of the evaluator's rewrites, with the errors it met on the
+// way, in their order. The window shows one message for each; the mathematics
+// never opens a box itself.
+
+#include "CalculatorError.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace molan::calculator {
 
-// A text after one of the evaluator's rewrites, with the messages the rewrite
-// raised, in the order it raised them. The window shows them; the
-// mathematics never opens a box itself.
 struct Rewrite {
     QString text;
-    QStringList messages;
+    CalculatorErrors errors;
 };
 
 }  // namespace molan::calculator

@@ -1,7 +1,9 @@
 #pragma once
 // The function rules of the token pass, one per function. Each reads its
 // arguments from the token, records them for the overflow guard and gives the
-// token's value, or a message when the token has to stay as typed.
+// token's value, or the error that leaves the token as typed.
+
+#include "CalculatorError.h"
 
 #include "base/NumericRules.h"
 
@@ -19,7 +21,7 @@ struct GuardValues {
 
 struct TokenValue {
     std::optional<double> value;
-    QString message;  // set when there is no value
+    CalculatorError error = CalculatorError::Overflow;  // why there is no value
 };
 
 using TokenRule = TokenValue (*)(const QString& token, GuardValues& read);

@@ -1,6 +1,5 @@
 // sin, cos, tan and their inverses.
 
-#include "CalculatorMessages.h"
 #include "TokenRules.h"
 
 #include "base/NumberText.h"
@@ -13,7 +12,7 @@ namespace {
 constexpr qsizetype kInverseArgumentStart = 7;  // after "arcsin"
 constexpr qsizetype kAngleStart = 4;            // after "sin"
 
-TokenValue outOfRange() { return {std::nullopt, kOverflowMessage}; }
+TokenValue outOfRange() { return {std::nullopt, CalculatorError::Overflow}; }
 
 double inverseArgument(const QString& token, GuardValues& read)
 {
@@ -50,9 +49,9 @@ TokenValue arcsinRule(const QString& token, GuardValues& read)
         return outOfRange();
     }
     if (a == 1 || a == -1) {
-        return {a * kShortPi / 2, {}};
+        return {a * kShortPi / 2};
     }
-    return {std::atan(a / std::sqrt(1 - a * a)), {}};
+    return {std::atan(a / std::sqrt(1 - a * a))};
 }
 
 TokenValue arccosRule(const QString& token, GuardValues& read)
@@ -62,23 +61,23 @@ TokenValue arccosRule(const QString& token, GuardValues& read)
         return outOfRange();
     }
     if (a == 1) {
-        return {0.0, {}};
+        return {0.0};
     }
     if (a == -1) {
-        return {kShortPi, {}};
+        return {kShortPi};
     }
-    return {std::atan(-a / std::sqrt(1 - a * a)) + 2 * std::atan(1.0), {}};
+    return {std::atan(-a / std::sqrt(1 - a * a)) + 2 * std::atan(1.0)};
 }
 
 TokenValue arctanRule(const QString& token, GuardValues& read)
 {
-    return {std::atan(inverseArgument(token, read)), {}};
+    return {std::atan(inverseArgument(token, read))};
 }
 
 // An angle too large for the degree conversion gives no value; the token pass
 // refuses every value that is not finite.
-TokenValue sineRule(const QString& token, GuardValues& read) { return {std::sin(readAngle(token, read)), {}}; }
-TokenValue cosineRule(const QString& token, GuardValues& read) { return {std::cos(readAngle(token, read)), {}}; }
-TokenValue tangentRule(const QString& token, GuardValues& read) { return {std::tan(readAngle(token, read)), {}}; }
+TokenValue sineRule(const QString& token, GuardValues& read) { return {std::sin(readAngle(token, read))}; }
+TokenValue cosineRule(const QString& token, GuardValues& read) { return {std::cos(readAngle(token, read))}; }
+TokenValue tangentRule(const QString& token, GuardValues& read) { return {std::tan(readAngle(token, read))}; }
 
 }  // namespace molan::calculator

@@ -21,12 +21,12 @@ struct Discriminants {
 
 Discriminants discriminantsOf(const CubicCoefficients& k)
 {
-    Discriminants m{};
-    m.A = k.b * k.b - (3 * k.a) * k.c;
-    m.B = k.b * k.c - (9 * k.a) * k.d;
-    m.C = k.c * k.c - (3 * k.b) * k.d;
-    m.delta = m.B * m.B - (4 * m.A) * m.C;
-    return m;
+    Discriminants disc{};
+    disc.A = k.b * k.b - (3 * k.a) * k.c;
+    disc.B = k.b * k.c - (9 * k.a) * k.d;
+    disc.C = k.c * k.c - (3 * k.b) * k.d;
+    disc.delta = disc.B * disc.B - (4 * disc.A) * disc.C;
+    return disc;
 }
 
 double cleaned(double root) { return std::fabs(root) < kRootCleaningThreshold ? 0.0 : root; }
@@ -42,16 +42,16 @@ std::optional<double> toSingle(double value)
 
 double realCubeRoot(double y) { return y > 0.0 ? std::pow(y, 1.0 / 3.0) : -std::pow(-y, 1.0 / 3.0); }
 
-void writeDiscriminants(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
+void writeDiscriminants(SolutionText& out, const CubicCoefficients& k, const Discriminants& disc)
 {
     out << u"先确定重根判别式：" << kCrLf;
-    out << u"A=b*b-3ac=" << k.b << u"*" << k.b << u"-3*" << k.a << u"*" << k.c << u"=" << m.A;
+    out << u"A=b*b-3ac=" << k.b << u"*" << k.b << u"-3*" << k.a << u"*" << k.c << u"=" << disc.A;
     out << kCrLf;
-    out << u"B=b*c-9ad=" << k.b << u"*" << k.c << u"-9*" << k.a << u"*" << k.d << u"=" << m.B;
+    out << u"B=b*c-9ad=" << k.b << u"*" << k.c << u"-9*" << k.a << u"*" << k.d << u"=" << disc.B;
     out << kCrLf;
-    out << u"C=c*c-3bd=" << k.c << u"*" << k.c << u"-3*" << k.b << u"*" << k.d << u"=" << m.C;
+    out << u"C=c*c-3bd=" << k.c << u"*" << k.c << u"-3*" << k.b << u"*" << k.d << u"=" << disc.C;
     out << kCrLf;
-    out << u"△=B*B-4AC=" << m.B << u"*" << m.B << u"-4*" << m.A << u"*" << m.C << u"=" << m.delta;
+    out << u"△=B*B-4AC=" << disc.B << u"*" << disc.B << u"-4*" << disc.A << u"*" << disc.C << u"=" << disc.delta;
     out << kCrLf;
 }
 
@@ -63,12 +63,12 @@ void writeTripleRoot(SolutionText& out, const CubicCoefficients& k)
 }
 
 // Returns false when y1 or y2 does not fit single precision.
-bool writeOneRealRoot(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
+bool writeOneRealRoot(SolutionText& out, const CubicCoefficients& k, const Discriminants& disc)
 {
     out << u"∵△>0" << kCrLf;
     out << u"∴根据盛金公式②，方程有一个实根和一对共轭虚根" << kCrLf;
-    const std::optional<double> y1 = toSingle(m.A * k.b + (1.5 * k.a) * (-m.B - std::sqrt(m.delta)));
-    const std::optional<double> y2 = toSingle(m.A * k.b + (1.5 * k.a) * (-m.B + std::sqrt(m.delta)));
+    const std::optional<double> y1 = toSingle(disc.A * k.b + (1.5 * k.a) * (-disc.B - std::sqrt(disc.delta)));
+    const std::optional<double> y2 = toSingle(disc.A * k.b + (1.5 * k.a) * (-disc.B + std::sqrt(disc.delta)));
     if (!y1 || !y2) {
         return false;
     }
@@ -93,10 +93,10 @@ bool writeOneRealRoot(SolutionText& out, const CubicCoefficients& k, const Discr
     return true;
 }
 
-void writeDoubleRoot(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
+void writeDoubleRoot(SolutionText& out, const CubicCoefficients& k, const Discriminants& disc)
 {
-    const double x1 = cleaned(((-k.b) / k.a) + (m.B / m.A));
-    const double x2 = cleaned(((-m.B) / 2) / m.A);
+    const double x1 = cleaned(((-k.b) / k.a) + (disc.B / disc.A));
+    const double x2 = cleaned(((-disc.B) / 2) / disc.A);
     out << u"∵△=0" << kCrLf;
     out << u"∴根据盛金公式③，方程有三个实根，其中有一对重根";
     out << kCrLf;
@@ -118,23 +118,23 @@ double thetaOf(double t)
 }
 
 // Returns false when A^1.5 leaves the double range (T would silently become 0).
-bool writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Discriminants& m)
+bool writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Discriminants& disc)
 {
     out << u"∵△<0" << kCrLf;
     out << u"∴根据盛金公式④，方程有三个不相等的实根" << kCrLf;
     out << u"令θ=arccosT，T=(2Ab-3aB)/[2(A^1.5)]" << kCrLf;
-    const double aToOneAndHalf = std::pow(m.A, 1.5);
+    const double aToOneAndHalf = std::pow(disc.A, 1.5);
     if (!std::isfinite(aToOneAndHalf)) {
         return false;
     }
-    const double rawT = (((2 * m.A) * k.b - (3 * k.a) * m.B) / 2) / aToOneAndHalf;
+    const double rawT = (((2 * disc.A) * k.b - (3 * k.a) * disc.B) / 2) / aToOneAndHalf;
     const double t = std::isfinite(rawT) ? std::clamp(rawT, -1.0, 1.0) : rawT;
     out << u"T=" << t << kCrLf;
     out << u"θ=" << u"arccos" << t;
     out << kCrLf;
 
     const double theta = thetaOf(t);
-    const double s = std::sqrt(m.A);
+    const double s = std::sqrt(disc.A);
     const double u = std::cos(theta / 3);
     const double w = std::sin(theta / 3);
     const double x1 = cleaned(((-k.b - (s + s) * u) / 3) / k.a);
@@ -161,17 +161,17 @@ Solution solveCubic(int problemNo, const CubicCoefficients& k)
         return finish(out);
     }
 
-    const Discriminants m = discriminantsOf(k);
-    writeDiscriminants(out, k, m);
-    if (m.A == 0.0 && m.B == 0.0) {
+    const Discriminants disc = discriminantsOf(k);
+    writeDiscriminants(out, k, disc);
+    if (disc.A == 0.0 && disc.B == 0.0) {
         writeTripleRoot(out, k);
-    } else if (m.delta > 0.0) {
-        if (!writeOneRealRoot(out, k, m)) {
+    } else if (disc.delta > 0.0) {
+        if (!writeOneRealRoot(out, k, disc)) {
             return {QString(), true};
         }
-    } else if (m.delta == 0.0) {
-        writeDoubleRoot(out, k, m);
-    } else if (!writeThreeRealRoots(out, k, m)) {
+    } else if (disc.delta == 0.0) {
+        writeDoubleRoot(out, k, disc);
+    } else if (!writeThreeRealRoots(out, k, disc)) {
         return {QString(), true};
     }
     out.endMarker();

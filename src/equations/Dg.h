@@ -1,4 +1,5 @@
 #pragma once
+// Dg — the documented module that lists permutations (listPermutations).
 // Every permutation of a digit text, in dictionary order, each preceded by a
 // comma:  listPermutations("", "123", result) appends ",123,132,213,231,312,321".
 

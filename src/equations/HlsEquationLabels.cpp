@@ -5,6 +5,7 @@
 #include "HlsWindow.h"
 
 #include "ui/Controls.h"
+#include "ui/FitText.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
@@ -100,6 +101,7 @@ QLabel* addSymbol(QWidget* frame, const QString& name, const SymbolLayout& symbo
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ui::makeFont(ui::FontFace::SimSun, symbol.points, bold));
+    ui::fitFontToLabel(label, symbol.points);
     // Below the coefficient boxes, so an overlapping glyph never hides one.
     label->lower();
     return label;

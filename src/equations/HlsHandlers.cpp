@@ -7,9 +7,7 @@
 
 #include "base/NumberText.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,22 +72,6 @@ void HlsWindow::Label6_Click()
         return;
     }
     Label6->setText(formatNumber(std::pow(*number, 1.0 / 3.0)));
-}
-
-bool HlsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Picture1) {
-            Picture1_Click();
-            return true;
-        }
-        if (watched == Label6) {
-            Label6_Click();
-            return true;
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
 }
 
 }  // namespace molan::equations

@@ -1,9 +1,11 @@
 #include "HlsWindow.h"
 
 #include "QuarticExamplePicture.h"
+#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WheelFocus.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,42 +50,42 @@ struct BoxLayout {
     const char16_t* accessibleName;
 };
 
-constexpr BoxColour kAB = BoxColour::ActiveBorder;
-constexpr BoxColour kBS = BoxColour::ButtonShadow;
-constexpr BoxColour kHL = BoxColour::Highlight;
-constexpr BoxColour kLP = BoxColour::LightPink;
+constexpr BoxColour kBorder = BoxColour::ActiveBorder;
+constexpr BoxColour kShadow = BoxColour::ButtonShadow;
+constexpr BoxColour kHighlight = BoxColour::Highlight;
+constexpr BoxColour kPink = BoxColour::LightPink;
 
 const BoxLayout kCoefficientBoxes[] = {
-    {0, u"Text1", u"1", {240, 480, 735, 495}, kAB, u"二次方程 x² 的系数"},
-    {0, u"Text2", u"1", {1920, 480, 735, 495}, kAB, u"二次方程 x 的系数"},
-    {0, u"Text3", u"-1", {3480, 480, 735, 495}, kAB, u"二次方程的常数项"},
-    {2, u"Text13", u"1", {120, 480, 495, 495}, kLP, u"三次方程 x³ 的系数"},
-    {2, u"Text12", u"0", {1560, 480, 495, 495}, kLP, u"三次方程 x² 的系数"},
-    {2, u"Text11", u"-1", {2880, 480, 495, 495}, kLP, u"三次方程 x 的系数"},
-    {2, u"Text14", u"0", {4080, 480, 495, 495}, kLP, u"三次方程的常数项"},
-    {3, u"Text16", u"1", {120, 480, 495, 495}, kAB, u"四次方程 x⁴ 的系数"},
-    {3, u"Text17", u"0", {1200, 480, 495, 495}, kAB, u"四次方程 x³ 的系数"},
-    {3, u"Text18", u"-1", {2280, 480, 495, 495}, kAB, u"四次方程 x² 的系数"},
-    {3, u"Text15", u"0", {3360, 480, 495, 495}, kAB, u"四次方程 x 的系数"},
-    {3, u"Text19", u"0", {4320, 480, 495, 495}, kAB, u"四次方程的常数项"},
-    {1, u"Text7", u"1", {960, 480, 735, 495}, kBS, u"方程组第一式 x 的系数"},
-    {1, u"Text6", u"2", {2520, 480, 735, 495}, kBS, u"方程组第一式 y 的系数"},
-    {1, u"Text5", u"3", {4080, 480, 735, 495}, kBS, u"方程组第一式的右边"},
-    {1, u"Text10", u"4", {960, 1140, 735, 495}, kBS, u"方程组第二式 x 的系数"},
-    {1, u"Text9", u"5", {2520, 1140, 735, 495}, kBS, u"方程组第二式 y 的系数"},
-    {1, u"Text8", u"6", {4080, 1140, 735, 495}, kBS, u"方程组第二式的右边"},
-    {4, u"Text23", u"1", {480, 480, 615, 495}, kHL, u"三元方程组第一式 x 的系数"},
-    {4, u"Text24", u"2", {1800, 480, 615, 495}, kHL, u"三元方程组第一式 y 的系数"},
-    {4, u"Text25", u"3", {3120, 480, 615, 495}, kHL, u"三元方程组第一式 z 的系数"},
-    {4, u"Text26", u"4", {4440, 480, 615, 495}, kHL, u"三元方程组第一式的右边"},
-    {4, u"Text20", u"5", {480, 1140, 615, 495}, kHL, u"三元方程组第二式 x 的系数"},
-    {4, u"Text21", u"6", {1800, 1140, 615, 495}, kHL, u"三元方程组第二式 y 的系数"},
-    {4, u"Text22", u"7", {3120, 1140, 615, 495}, kHL, u"三元方程组第二式 z 的系数"},
-    {4, u"Text27", u"8", {4440, 1200, 615, 495}, kHL, u"三元方程组第二式的右边"},
-    {4, u"Text30", u"9", {480, 1740, 615, 495}, kHL, u"三元方程组第三式 x 的系数"},
-    {4, u"Text29", u"0", {1800, 1740, 615, 495}, kHL, u"三元方程组第三式 y 的系数"},
-    {4, u"Text28", u"1", {3120, 1740, 615, 495}, kHL, u"三元方程组第三式 z 的系数"},
-    {4, u"Text31", u"2", {4440, 1800, 615, 495}, kHL, u"三元方程组第三式的右边"},
+    {0, u"Text1", u"1", {240, 480, 735, 495}, kBorder, u"二次方程 x² 的系数"},
+    {0, u"Text2", u"1", {1920, 480, 735, 495}, kBorder, u"二次方程 x 的系数"},
+    {0, u"Text3", u"-1", {3480, 480, 735, 495}, kBorder, u"二次方程的常数项"},
+    {2, u"Text13", u"1", {120, 480, 495, 495}, kPink, u"三次方程 x³ 的系数"},
+    {2, u"Text12", u"0", {1560, 480, 495, 495}, kPink, u"三次方程 x² 的系数"},
+    {2, u"Text11", u"-1", {2880, 480, 495, 495}, kPink, u"三次方程 x 的系数"},
+    {2, u"Text14", u"0", {4080, 480, 495, 495}, kPink, u"三次方程的常数项"},
+    {3, u"Text16", u"1", {120, 480, 495, 495}, kBorder, u"四次方程 x⁴ 的系数"},
+    {3, u"Text17", u"0", {1200, 480, 495, 495}, kBorder, u"四次方程 x³ 的系数"},
+    {3, u"Text18", u"-1", {2280, 480, 495, 495}, kBorder, u"四次方程 x² 的系数"},
+    {3, u"Text15", u"0", {3360, 480, 495, 495}, kBorder, u"四次方程 x 的系数"},
+    {3, u"Text19", u"0", {4320, 480, 495, 495}, kBorder, u"四次方程的常数项"},
+    {1, u"Text7", u"1", {960, 480, 735, 495}, kShadow, u"方程组第一式 x 的系数"},
+    {1, u"Text6", u"2", {2520, 480, 735, 495}, kShadow, u"方程组第一式 y 的系数"},
+    {1, u"Text5", u"3", {4080, 480, 735, 495}, kShadow, u"方程组第一式的右边"},
+    {1, u"Text10", u"4", {960, 1140, 735, 495}, kShadow, u"方程组第二式 x 的系数"},
+    {1, u"Text9", u"5", {2520, 1140, 735, 495}, kShadow, u"方程组第二式 y 的系数"},
+    {1, u"Text8", u"6", {4080, 1140, 735, 495}, kShadow, u"方程组第二式的右边"},
+    {4, u"Text23", u"1", {480, 480, 615, 495}, kHighlight, u"三元方程组第一式 x 的系数"},
+    {4, u"Text24", u"2", {1800, 480, 615, 495}, kHighlight, u"三元方程组第一式 y 的系数"},
+    {4, u"Text25", u"3", {3120, 480, 615, 495}, kHighlight, u"三元方程组第一式 z 的系数"},
+    {4, u"Text26", u"4", {4440, 480, 615, 495}, kHighlight, u"三元方程组第一式的右边"},
+    {4, u"Text20", u"5", {480, 1140, 615, 495}, kHighlight, u"三元方程组第二式 x 的系数"},
+    {4, u"Text21", u"6", {1800, 1140, 615, 495}, kHighlight, u"三元方程组第二式 y 的系数"},
+    {4, u"Text22", u"7", {3120, 1140, 615, 495}, kHighlight, u"三元方程组第二式 z 的系数"},
+    {4, u"Text27", u"8", {4440, 1200, 615, 495}, kHighlight, u"三元方程组第二式的右边"},
+    {4, u"Text30", u"9", {480, 1740, 615, 495}, kHighlight, u"三元方程组第三式 x 的系数"},
+    {4, u"Text29", u"0", {1800, 1740, 615, 495}, kHighlight, u"三元方程组第三式 y 的系数"},
+    {4, u"Text28", u"1", {3120, 1740, 615, 495}, kHighlight, u"三元方程组第三式 z 的系数"},
+    {4, u"Text31", u"2", {4440, 1800, 615, 495}, kHighlight, u"三元方程组第三式的右边"},
 };
 
 struct SolveButtonLayout {
@@ -111,9 +113,7 @@ QColor boxColour(const QWidget* window, BoxColour colour)
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, ui::TwipsBox box, double points)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
+    QGroupBox* frame = ui::addGroupBox(parent, name, caption, box);
     frame->setFont(ui::makeFont(ui::FontFace::SimSun, points, true));
     return frame;
 }
@@ -164,6 +164,7 @@ void HlsWindow::buildLogFrame()
     HScroll1->setValue(kFontSizeStart);
     HScroll1->setAccessibleName(QStringLiteral("字体大小"));
     connect(HScroll1, &QScrollBar::valueChanged, this, &HlsWindow::HScroll1_Change);
+    ui::wheelOnlyWithFocus(HScroll1);
 
     QLabel* sizeLabel = ui::addLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("字体大小"), {6600, 0, 1455, 375});
     sizeLabel->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
@@ -205,7 +206,7 @@ void HlsWindow::buildDeterminantControls()
     // Label6 first, so Command7 lies over all of it but a thin strip.
     Label6 = ui::addLabel(this, QStringLiteral("Label6"), QString(), {8040, 7800, 1095, 615});
     Label6->setFont(ui::makeFont(ui::FontFace::SimSun, 9));
-    Label6->installEventFilter(this);
+    ui::onClick(Label6, [this] { Label6_Click(); });
 
     QPushButton* ask = ui::addButton(this, QStringLiteral("Command7"), QStringLiteral("用行列式解更多线性方程组"),
                                      {8160, 7920, 3375, 735});
@@ -232,7 +233,7 @@ void HlsWindow::buildPicture()
     Picture1->setPixmap(QPixmap::fromImage(drawQuarticExample()));
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(QStringLiteral("四次方程求根示例（单击返回）"));
-    Picture1->installEventFilter(this);
+    ui::onClick(Picture1, [this] { Picture1_Click(); });
 }
 
 }  // namespace molan::equations

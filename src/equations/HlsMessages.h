@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the equation window's message and input boxes.
+// Texts of the equation window (HLS)'s message and input boxes.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The equation solver window: coefficient frames down the right, the solution
+// HLS — the equation solver window (方程与方程组); the program's documentation
+// calls it by that name. Coefficient frames down the right, the solution
 // log Text4 on the left, the determinant box along the bottom. The log text is
 // kept here exactly as built (CR LF line breaks); problemNo lives in
 // EquationsState and the determinant order in DeterminantSettings, both of
@@ -28,9 +29,6 @@ public:
 
     // The solution log as written, line breaks CR LF.
     const QString& logText() const { return log_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Layout (HlsLayout.cpp, HlsEquationLabels.cpp)

@@ -1,4 +1,5 @@
 #pragma once
+// Plsx — the documented module that signs a permutation (permutationSign).
 // The sign of a permutation from its inversion count:
 //   {1, 2, 3} -> +1,  {2, 1, 3} -> -1,  {3, 1, 2} -> +1 (two inversions).
 

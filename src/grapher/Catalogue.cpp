@@ -12,7 +12,6 @@ using Buttons = std::array<Refresh, kBoxCount>;
 constexpr Refresh K = Refresh::Keep;
 constexpr Refresh S = Refresh::Show;
 constexpr Refresh H = Refresh::Hide;
-const QString kBlank = QStringLiteral(" ");
 
 QString whole(int value) { return formatInteger(value); }
 
@@ -31,40 +30,40 @@ std::array<FamilyEntry, kFamilyCount> buildCatalogue()
     const Texts unchanged{};
     const States untouched{};
     return {{
-        {QStringLiteral("一次函数"), QStringLiteral("y=ax+b"), texts(whole(-5), whole(5), whole(1), whole(0), kBlank),
+        {QStringLiteral("一次函数"), QStringLiteral("y=ax+b"), texts(whole(-5), whole(5), whole(1), whole(0), kOneBlank),
          states(true, true, false, true), Buttons{K, K, K, K, H}},
         {QStringLiteral("二次函数"), QStringLiteral("y=ax^2+bx+c"),
          texts(whole(-5), whole(5), whole(1), whole(0), whole(0)), states(true, true, true, true),
          Buttons{S, S, S, S, S}},
-        {QStringLiteral("莱克函数"), QStringLiteral("a/x+bx"), texts(whole(-5), whole(5), whole(1), whole(1), kBlank),
+        {QStringLiteral("莱克函数"), QStringLiteral("a/x+bx"), texts(whole(-5), whole(5), whole(1), whole(1), kOneBlank),
          states(true, true, false, true), Buttons{S, S, K, K, H}},
         {QStringLiteral("圆"), QStringLiteral("(x-a)^2+(y-b)^2=c^2"),
-         texts(kBlank, kBlank, whole(0), whole(0), whole(5)), states(true, true, true, false), Buttons{H, H, K, K, S}},
+         texts(kOneBlank, kOneBlank, whole(0), whole(0), whole(5)), states(true, true, true, false), Buttons{H, H, K, K, S}},
         {QStringLiteral("椭圆(曲边梯形图）"), QStringLiteral("x^2/a^2+y^2/b^2=1"),
-         texts(whole(-5), whole(5), whole(5), whole(4), kBlank), untouched, Buttons{K, K, K, K, K}},
+         texts(whole(-5), whole(5), whole(5), whole(4), kOneBlank), untouched, Buttons{K, K, K, K, K}},
         {QStringLiteral("双曲线(实轴为y轴曲边梯形图)"), QStringLiteral("y^2/a^2-x^2/b^2=1"),
-         texts(whole(-5), whole(5), whole(1), whole(1), kBlank), untouched, Buttons{K, K, K, K, K}},
+         texts(whole(-5), whole(5), whole(1), whole(1), kOneBlank), untouched, Buttons{K, K, K, K, K}},
         {QStringLiteral("等分度坐标系"), QStringLiteral("等分度坐标系 "), unchanged, states(false, false, false, false),
          Buttons{H, H, H, H, H}},
         {QStringLiteral("正弦函数"), QStringLiteral("y=a*sin(bx）"),
-         texts(formatNumber(-6.28), formatNumber(6.28), whole(1), whole(1), kBlank), states(true, true, false, true),
+         texts(formatNumber(-6.28), formatNumber(6.28), whole(1), whole(1), kOneBlank), states(true, true, false, true),
          Buttons{S, S, S, S, H}},
         {QStringLiteral("余弦函数"), QStringLiteral("y=a*cos(bx）"),
-         texts(formatNumber(-6.28), formatNumber(6.28), whole(1), whole(1), kBlank), states(true, true, false, true),
+         texts(formatNumber(-6.28), formatNumber(6.28), whole(1), whole(1), kOneBlank), states(true, true, false, true),
          Buttons{S, S, S, S, H}},
         {QStringLiteral("坐标描点"), QStringLiteral("(a,b) "),
          texts(std::nullopt, std::nullopt, whole(0), whole(0), formatNumber(0.1)), states(true, true, false, false),
          Buttons{H, H, S, S, H}},
         {QStringLiteral("双曲线实轴为x轴曲边梯形图)"), QStringLiteral("x^2/a^2-y^2/b^2=1"),
-         texts(whole(-5), whole(5), whole(1), whole(1), kBlank), states(true, true, false, true),
+         texts(whole(-5), whole(5), whole(1), whole(1), kOneBlank), states(true, true, false, true),
          Buttons{S, S, S, S, H}},
         {QStringLiteral("抛物线(焦点在x轴正半轴曲边梯形图)"), QStringLiteral("y^2=2ax(a>0) "),
-         texts(whole(0), whole(5), whole(1), kBlank, kBlank), states(true, false, false, true), Buttons{K, K, K, H, H}},
+         texts(whole(0), whole(5), whole(1), kOneBlank, kOneBlank), states(true, false, false, true), Buttons{K, K, K, H, H}},
         {QStringLiteral("抛物线(焦点在x轴负半轴曲边梯形图)"), QStringLiteral("y^2=-2ax(a>0) "),
-         texts(whole(-5), whole(0), whole(1), kBlank, kBlank), states(true, false, false, true),
+         texts(whole(-5), whole(0), whole(1), kOneBlank, kOneBlank), states(true, false, false, true),
          Buttons{S, S, K, H, H}},
         {QStringLiteral("竖直直线"), QStringLiteral("x=x_min=x_max "),
-         texts(whole(1), whole(1), whole(1000000), whole(100), kBlank), states(false, false, false, true),
+         texts(whole(1), whole(1), whole(1000000), whole(100), kOneBlank), states(false, false, false, true),
          Buttons{S, S, H, H, H}},
     }};
 }
@@ -75,6 +74,11 @@ const std::array<FamilyEntry, kFamilyCount>& catalogue()
 {
     static const std::array<FamilyEntry, kFamilyCount> entries = buildCatalogue();
     return entries;
+}
+
+const FamilyEntry& catalogueEntry(CurveFamily family)
+{
+    return catalogue()[static_cast<std::size_t>(listIndexOf(family))];
 }
 
 }  // namespace molan::grapher

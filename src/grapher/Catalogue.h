@@ -1,7 +1,7 @@
 #pragma once
-// The fourteen curve families of the list, in list order (the index is the
-// curve_type), with what choosing one writes into the formula label and the
-// five boxes and which fields and 刷新 buttons it enables or shows.
+// The fourteen curve families of the family list Combo1, in list order (the
+// index is the curve_type), with what choosing one writes into the formula
+// label and the five boxes and which fields and 刷新 buttons it enables or shows.
 
 #include <QString>
 
@@ -10,24 +10,35 @@
 
 namespace molan::grapher {
 
+// The value of each family is its position in the list Combo1.
+enum class CurveFamily : int {
+    Linear = 0,
+    Quadratic = 1,
+    ReciprocalSum = 2,
+    Circle = 3,
+    Ellipse = 4,
+    HyperbolaAxisY = 5,
+    EqualScale = 6,
+    Sine = 7,
+    Cosine = 8,
+    Point = 9,
+    HyperbolaAxisX = 10,
+    ParabolaRight = 11,
+    ParabolaLeft = 12,
+    VerticalLine = 13,
+};
 inline constexpr int kFamilyCount = 14;
 
-namespace family {
-inline constexpr int Linear = 0;
-inline constexpr int Quadratic = 1;
-inline constexpr int ReciprocalSum = 2;
-inline constexpr int Circle = 3;
-inline constexpr int Ellipse = 4;
-inline constexpr int HyperbolaAxisY = 5;
-inline constexpr int EqualScale = 6;
-inline constexpr int Sine = 7;
-inline constexpr int Cosine = 8;
-inline constexpr int Point = 9;
-inline constexpr int HyperbolaAxisX = 10;
-inline constexpr int ParabolaRight = 11;
-inline constexpr int ParabolaLeft = 12;
-inline constexpr int VerticalLine = 13;
-}  // namespace family
+// The family at a list position; none for a position outside the list.
+constexpr std::optional<CurveFamily> familyAt(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= kFamilyCount) {
+        return std::nullopt;
+    }
+    return static_cast<CurveFamily>(listIndex);
+}
+
+constexpr int listIndexOf(CurveFamily family) { return static_cast<int>(family); }
 
 // The five input boxes in the order x_min, x_max, a_num, b_num, c_num.
 enum class Box { XMin, XMax, A, B, C };
@@ -48,5 +59,6 @@ struct FamilyEntry {
 };
 
 const std::array<FamilyEntry, kFamilyCount>& catalogue();
+const FamilyEntry& catalogueEntry(CurveFamily family);
 
 }  // namespace molan::grapher

@@ -27,8 +27,9 @@ double equalUnit(double a, double b, double c)
 
 }  // namespace
 
-PlotOutcome plotCircle(PlotContext& context, bool showExtent)
+PlotOutcome plotCircle(PlotContext& context, CircleExtent extent)
 {
+    const bool showExtent = extent == CircleExtent::Shown;
     const double a = context.in.a;
     const double b = context.in.b;
     const double c = context.in.c;
@@ -38,7 +39,7 @@ PlotOutcome plotCircle(PlotContext& context, bool showExtent)
     if (showExtent && (!std::isfinite(left) || !std::isfinite(right))) {
         return refused(PlotRefusal::Overflow);
     }
-    const bool needsEqualFrame = state.scale_set == 0 || state.x_unit != state.y_unit;
+    const bool needsEqualFrame = !state.scale_set || state.x_unit != state.y_unit;
     const double unit = needsEqualFrame ? equalUnit(a, b, c) : state.x_unit;
     if (!labelsFinite({unit, unit})) {
         return refused(PlotRefusal::Overflow);
@@ -61,9 +62,9 @@ PlotOutcome plotCircle(PlotContext& context, bool showExtent)
         buxian(context.surface);
         state.x_unit = unit;
         state.y_unit = unit;
-        state.scale_set = 1;
+        state.scale_set = true;
     }
-    zuobiao(1, state, context.surface);
+    zuobiao(TickMode::Scaled, state, context.surface);
     context.surface.drawCircle(static_cast<float>(centreX), static_cast<float>(centreY), static_cast<float>(radius),
                                kCircleColour);
     if (!showExtent) {

@@ -91,7 +91,7 @@ PlotOutcome plotEllipse(PlotContext& context)
     const double a = context.in.a;
     const double b = context.in.b;
     const auto half = [a, b](double x) { return halfHeight(b, 1.0 - x * x / (a * a)); };
-    const PlotEnds ends = endsOf(*context.in.x_start_int, context.in.xmax, half);
+    const PlotEnds ends = endsOf(*context.in.x_start_int, context.in.x_max, half);
     if (!settleFill(ends, context)) {
         return refused(PlotRefusal::Overflow);
     }
@@ -104,13 +104,13 @@ PlotOutcome plotHyperbolaAxisY(PlotContext& context)
     if (!context.in.x_start_int) {
         return refused(PlotRefusal::StartOutOfRange);
     }
-    return fillHyperbolaAxisY(context, context.in.a, context.in.b, *context.in.x_start_int, context.in.xmax,
+    return fillHyperbolaAxisY(context, context.in.a, context.in.b, *context.in.x_start_int, context.in.x_max,
                               kFillColour);
 }
 
 PlotOutcome plotVerticalLine(PlotContext& context)
 {
-    return fillHyperbolaAxisY(context, kVerticalLineAxis, kVerticalLineAxis, context.in.xMinValue, context.in.xmax,
+    return fillHyperbolaAxisY(context, kVerticalLineAxis, kVerticalLineAxis, context.in.x_min, context.in.x_max,
                               kVerticalLineColour);
 }
 
@@ -134,7 +134,7 @@ PlotOutcome plotHyperbolaAxisX(PlotContext& context)
         }
         xStart = *vertex;
     }
-    double xEnd = context.in.xmax;
+    double xEnd = context.in.x_max;
     if (-a < xEnd && xEnd < a) {
         xEnd = a;
     }
@@ -153,7 +153,7 @@ PlotOutcome plotParabolaRight(PlotContext& context)
 {
     const double a = context.in.a;
     const auto half = [a](double x) { return halfHeight(1.0, 2.0 * a * x); };
-    const PlotEnds ends{0.0, context.in.xmax, 0.0, endOrdinate(half(context.in.xmax))};
+    const PlotEnds ends{0.0, context.in.x_max, 0.0, endOrdinate(half(context.in.x_max))};
     if (!settleFill(ends, context)) {
         return refused(PlotRefusal::Overflow);
     }
@@ -174,7 +174,7 @@ PlotOutcome plotParabolaLeft(PlotContext& context)
         return refused(PlotRefusal::Overflow);
     }
     // The strokes start at the typed value itself, not the rounded one.
-    fillUpright(context, context.in.xMinValue, 0.0, half);
+    fillUpright(context, context.in.x_min, 0.0, half);
     return {};
 }
 

@@ -41,10 +41,10 @@ void buxian(GraphSurface& surface)
     surface.drawLine(toSingle(kOriginX), 0.0F, toSingle(kOriginX), toSingle(kGridBottom), black);
 }
 
-void zuobiao(int quan, const GrapherState& state, GraphSurface& surface)
+void zuobiao(TickMode quan, const GrapherState& state, GraphSurface& surface)
 {
     TickLabels labels;
-    if (quan != 0) {
+    if (quan == TickMode::Scaled) {
         const double xStep = floorToInteger(state.x_unit);
         const double yStep = floorToInteger(state.y_unit);
         for (int i = 1; i <= kLabelledCellsX; ++i) {
@@ -79,8 +79,8 @@ void applyFittedUnits(const Units& units, GrapherState& state, GraphSurface& sur
 {
     state.x_unit = units.x_unit;
     state.y_unit = units.y_unit;
-    state.scale_set = 1;
-    zuobiao(1, state, surface);
+    state.scale_set = true;
+    zuobiao(TickMode::Scaled, state, surface);
 }
 
 double to_canvas_x(double x, const GrapherState& state) { return kOriginX + kCellTwips * (x / state.x_unit); }

@@ -1,8 +1,8 @@
 #pragma once
-// The fixed frame every graph is drawn on: a grid of 400-twip cells about the
-// origin at canvas (3300, 2500), 7 labelled cells right and left of the y axis
-// and 6 above and below the x axis. Only the value of a cell (the units)
-// changes.
+// The fixed frame every graph is drawn on (buxian draws it, zuobiao labels
+// it): a grid of 400-twip cells about the origin at canvas (3300, 2500), 7
+// labelled cells right and left of the y axis and 6 above and below the x
+// axis. Only the value of a cell (the units) changes.
 //
 //   fitUnits(5, 9)  -> x_unit 1, y_unit 2   (labels 1..7 and 2..12)
 //   fitUnits(7, 0)  -> x_unit 2, y_unit 1
@@ -25,12 +25,16 @@ struct Units {
     double y_unit = 1.0;
 };
 
-// buxian: the thin grid, then the two thick axes; leaves the pen at width 2.
+// buxian (布线, "lay the lines"): the thin grid, then the two thick axes;
+// leaves the pen at width 2.
 void buxian(GraphSurface& surface);
 
-// zuobiao: blank tick labels when quan is 0, otherwise the multiples of the
+// Which texts zuobiao writes: blank tick labels, or the multiples of the
 // whole parts of the current units.
-void zuobiao(int quan, const GrapherState& state, GraphSurface& surface);
+enum class TickMode { Blank, Scaled };
+
+// zuobiao (坐标, "coordinates"): writes the tick labels beside the grid.
+void zuobiao(TickMode quan, const GrapherState& state, GraphSurface& surface);
 
 // Units that show at least X and Y inside the labelled cells; none when a
 // unit or a label value would leave the double range.

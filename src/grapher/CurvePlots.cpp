@@ -38,7 +38,7 @@ PlotOutcome settleFunction(PlotContext& context, Curve curve, LargestY largestY)
         return refused(PlotRefusal::StartOutOfRange);
     }
     const double xStart = *context.in.x_start_int;
-    const PlotEnds ends{xStart, context.in.xmax, curve(xStart), curve(context.in.xmax)};
+    const PlotEnds ends{xStart, context.in.x_max, curve(xStart), curve(context.in.x_max)};
     if (!settleFrame(ends, largestY(ends), context)) {
         return refused(PlotRefusal::Overflow);
     }
@@ -89,10 +89,11 @@ PlotOutcome plotQuadratic(PlotContext& context)
     return outcome;
 }
 
-PlotOutcome plotWave(PlotContext& context, bool cosine)
+PlotOutcome plotWave(PlotContext& context, Wave kind)
 {
     const double a = context.in.a;
     const double b = context.in.b;
+    const bool cosine = kind == Wave::Cosine;
     const auto wave = [a, b, cosine](double x) { return cosine ? a * std::cos(b * x) : a * std::sin(b * x); };
     const PlotOutcome outcome = settleFunction(context, wave, [a](const PlotEnds&) { return std::abs(a); });
     if (outcome.refusal == PlotRefusal::None) {
@@ -109,7 +110,7 @@ PlotOutcome plotReciprocalSum(PlotContext& context)
     const double a = context.in.a;
     const double b = context.in.b;
     const double xStart = *context.in.x_start_int == 0 ? kPoleGap : *context.in.x_start_int;
-    double xEnd = context.in.xmax;
+    double xEnd = context.in.x_max;
     if (std::abs(xEnd) < kPoleGap) {
         xEnd = xEnd >= 0.0 ? kPoleGap : -kPoleGap;
     }

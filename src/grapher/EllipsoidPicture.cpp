@@ -5,7 +5,6 @@
 
 #include <QLinearGradient>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -247,13 +246,6 @@ void EllipsoidPicture::paintEvent(QPaintEvent* /*event*/)
     drawCaptions(painter, rect());
 }
 
-void EllipsoidPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
-}
-
 void EllipsoidPicture::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -261,7 +253,7 @@ void EllipsoidPicture::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Escape:
-        emit clicked();
+        emit closeKeyPressed();
         return;
     default:
         QWidget::keyPressEvent(event);

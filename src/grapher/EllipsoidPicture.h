@@ -1,8 +1,8 @@
 #pragma once
-// The picture shown by 空间直角坐标系: an ellipsoid with a shaded, meshed
+// Picture3, the picture shown by 空间直角坐标系: an ellipsoid with a shaded, meshed
 // surface inside a three-dimensional box with ticks on its axes, drawn in
-// code. A click on it (or Enter, Space or Escape while it has the focus) is
-// reported so the window can put it away.
+// code. The window puts it away on a click (ui::onClick) and on Enter, Space
+// or Escape while it has the focus, which it reports.
 
 #include <QWidget>
 
@@ -14,11 +14,10 @@ public:
     explicit EllipsoidPicture(QWidget* parent);
 
 signals:
-    void clicked();
+    void closeKeyPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -1,14 +1,16 @@
 #pragma once
+// The grapher's window-level variables; they outlive its controls.
+
+#include "Catalogue.h"
 
 namespace molan::grapher {
 
-// The grapher's window-level variables; they outlive its controls.
 struct GrapherState {
-    // Catalogue index of the chosen curve family.
-    int curve_type = 0;
+    // The chosen curve family.
+    CurveFamily curve_type = CurveFamily::Linear;
 
-    // The frame: 1 once a plot has fixed the units since opening or clearing.
-    int scale_set = 0;
+    // The frame: set once a plot has fixed the units since opening or clearing.
+    bool scale_set = false;
     double x_unit = 1.0;  // x units per grid cell
     double y_unit = 1.0;  // y units per grid cell
 

@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "CoordinateFrame.h"
 #include "EllipsoidPicture.h"
+#include "HstMessages.h"
 #include "Plotter.h"
 
 #include "base/Dialogs.h"
@@ -23,9 +24,6 @@
 namespace molan::grapher {
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-const QString kErrorTitle = QStringLiteral("错误！");
-
 void setFieldEnabled(const std::vector<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls) {
@@ -37,9 +35,9 @@ void setFieldEnabled(const std::vector<QWidget*>& controls, bool enabled)
 
 void HstWindow::Form_Load()
 {
-    state_.curve_type = 0;
-    zuobiao(0, state_, *surface_);
-    state_.scale_set = 0;
+    state_.curve_type = CurveFamily::Linear;
+    zuobiao(TickMode::Blank, state_, *surface_);
+    state_.scale_set = false;
     buxian(*surface_);
     for (const FamilyEntry& entry : catalogue()) {
         Combo1->addItem(entry.listText);
@@ -56,17 +54,17 @@ BoxTexts HstWindow::boxTexts() const
 
 void HstWindow::Combo1_Click()
 {
-    const int index = Combo1->currentIndex();
-    if (index < 0 || index >= kFamilyCount) {
+    const std::optional<CurveFamily> chosen = familyAt(Combo1->currentIndex());
+    if (!chosen) {
         return;
     }
-    state_.curve_type = index;
-    applyFamily(index);
+    state_.curve_type = *chosen;
+    applyFamily(*chosen);
 }
 
-void HstWindow::applyFamily(int index)
+void HstWindow::applyFamily(CurveFamily family)
 {
-    const FamilyEntry& entry = catalogue()[index];
+    const FamilyEntry& entry = catalogueEntry(family);
     Label2->setText(entry.formula);
     const std::array<QLineEdit*, kBoxCount> boxes{x_min, x_max, a_num, b_num, c_num};
     for (int i = 0; i < kBoxCount; ++i) {
@@ -92,15 +90,15 @@ void HstWindow::applyFamily(int index)
 void HstWindow::hua_Click()
 {
     bool failed = false;
-    if (Label2->text().isEmpty() || state_.curve_type == family::EqualScale) {
+    if (Label2->text().isEmpty() || state_.curve_type == CurveFamily::EqualScale) {
         setupEqualScale();
         failed = true;
     }
-    for (const CheckMessage& message : checkPlotInputs(state_.curve_type, boxTexts())) {
-        dialogs_.showMessage(message.text, MessageStyle::Plain, message.title);
+    for (const PlotProblem problem : checkPlotInputs(state_.curve_type, boxTexts())) {
+        showHstMessage(problemMessage(problem));
         failed = true;
     }
-    if (state_.curve_type == family::Point) {
+    if (state_.curve_type == CurveFamily::Point) {
         Label2->setText(QStringLiteral("(a,b)"));
         c_num->setText(formatNumber(0.1));
     }
@@ -113,52 +111,41 @@ void HstWindow::hua_Click()
 // further plot follows in the same press.
 void HstWindow::setupEqualScale()
 {
-    state_.curve_type = family::Circle;
+    state_.curve_type = CurveFamily::Circle;
     Label2->setText(QStringLiteral("等分度坐标系"));
     a_num->setText(formatInteger(0));
     b_num->setText(formatInteger(0));
     c_num->setText(formatNumber(0.1));
-    plot(family::Circle);
-    dialogs_.showMessage(QStringLiteral("现在是X轴与Y轴分度值相等的坐标系！请选择函数类型"), MessageStyle::Plain,
-                         QStringLiteral("墨岚提示"));
-    x_min->setText(kBlank);
-    x_max->setText(kBlank);
+    plot(CurveFamily::Circle);
+    showHstMessage({kEqualScaleNotice, kEqualScaleTitle});
+    x_min->setText(kOneBlank);
+    x_max->setText(kOneBlank);
 }
 
-void HstWindow::plot(int familyIndex)
+void HstWindow::plot(CurveFamily family)
 {
-    const PlotOutcome outcome = zuotu(familyIndex, boxTexts(), state_, *surface_);
+    const PlotOutcome outcome = zuotu(family, boxTexts(), state_, *surface_);
     if (outcome.xMinText) {
         x_min->setText(*outcome.xMinText);
     }
     if (outcome.xMaxText) {
         x_max->setText(*outcome.xMaxText);
     }
-    reportRefusal(outcome);
+    if (outcome.refusal != PlotRefusal::None) {
+        showHstMessage(refusalMessage(outcome.refusal));
+    }
 }
 
-void HstWindow::reportRefusal(const PlotOutcome& outcome)
+void HstWindow::showHstMessage(const HstMessage& message)
 {
-    switch (outcome.refusal) {
-    case PlotRefusal::None:
-        return;
-    case PlotRefusal::StartOutOfRange:
-        dialogs_.showMessage(QStringLiteral("x的最小值超出范围（-32768～32767）"), MessageStyle::Plain, kErrorTitle);
-        return;
-    case PlotRefusal::Overflow:
-        dialogs_.showMessage(QStringLiteral("数值超出范围，无法作图"), MessageStyle::Plain, kErrorTitle);
-        return;
-    case PlotRefusal::AxesNotPositive:
-        dialogs_.showMessage(QStringLiteral("a,b>0"), MessageStyle::Plain, kAppTitle);
-        return;
-    }
+    dialogs_.showMessage(message.text, MessageStyle::Plain, message.title);
 }
 
 void HstWindow::qingchu_Click()
 {
     surface_->clearCanvas();
-    state_.scale_set = 0;
-    zuobiao(0, state_, *surface_);
+    state_.scale_set = false;
+    zuobiao(TickMode::Blank, state_, *surface_);
     buxian(*surface_);
 }
 
@@ -187,10 +174,10 @@ void HstWindow::Picture3_Click()
     Frame2->show();
 }
 
-void HstWindow::Command5_Click() { x_min->setText(kBlank); }
-void HstWindow::Command6_Click() { x_max->setText(kBlank); }
-void HstWindow::Command7_Click() { a_num->setText(kBlank); }
-void HstWindow::Command8_Click() { b_num->setText(kBlank); }
-void HstWindow::Command9_Click() { c_num->setText(kBlank); }
+void HstWindow::Command5_Click() { x_min->setText(kOneBlank); }
+void HstWindow::Command6_Click() { x_max->setText(kOneBlank); }
+void HstWindow::Command7_Click() { a_num->setText(kOneBlank); }
+void HstWindow::Command8_Click() { b_num->setText(kOneBlank); }
+void HstWindow::Command9_Click() { c_num->setText(kOneBlank); }
 
 }  // namespace molan::grapher

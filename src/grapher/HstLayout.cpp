@@ -6,9 +6,11 @@
 
 #include "base/NumberText.h"
 #include "ui/Canvas.h"
+#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WheelFocus.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -61,9 +63,13 @@ HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialo
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(ui::twipsRect(0, -120, 10215, 10095));
     Picture3->hide();
-    connect(Picture3, &EllipsoidPicture::clicked, this, &HstWindow::Picture3_Click);
+    ui::onClick(Picture3, [this] { Picture3_Click(); });
+    connect(Picture3, &EllipsoidPicture::closeKeyPressed, this, &HstWindow::Picture3_Click);
     surface_ = std::make_unique<CanvasGraphSurface>(*Picture1, tickLabels_);
     Form_Load();
+    // Whatever changes the choice (mouse, keys, wheel, a screen reader) runs
+    // the handler; activated also covers choosing the same family again.
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &HstWindow::Combo1_Click);
 }
 
 HstWindow::~HstWindow() = default;
@@ -100,6 +106,8 @@ void HstWindow::buildGrapherControls()
     Combo1->setAccessibleName(QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
     Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
+    Combo1->setValidator(new FamilyListTextValidator(Combo1));
+    ui::wheelOnlyWithFocus(Combo1);
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
     Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));

@@ -4,10 +4,9 @@
 #include "EllipseCalculations.h"
 
 #include "base/NumberText.h"
-#include "ui/ClickableLabel.h"
+#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
-#include "ui/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,8 +15,6 @@
 
 namespace molan::grapher {
 namespace {
-
-const QString kBlank = QStringLiteral(" ");
 
 QString resultText(std::optional<double> result)
 {
@@ -79,9 +76,7 @@ QLabel* HstWindow::addResultRow(QGroupBox* panel, const ResultRow& row)
 
 QGroupBox* HstWindow::addPanel(const QString& name, const QString& caption, ui::TwipsBox box)
 {
-    auto* panel = new QGroupBox(caption, this);
-    panel->setObjectName(name);
-    panel->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
+    QGroupBox* panel = ui::addGroupBox(this, name, caption, box);
     panel->setFont(ui::makeFont(ui::FontFace::SimSun, 14.25));
     return panel;
 }
@@ -91,12 +86,10 @@ void HstWindow::finishPanel(QGroupBox* panel, const QString& hideName, ui::Twips
                             void (HstWindow::*hideHandler)())
 {
     keepBodyFont(panel);
-    auto* label = new ui::ClickableLabel(QStringLiteral("隐藏"), panel);
-    label->setObjectName(hideName);
-    label->setGeometry(ui::twipsRect(hideBox.left, hideBox.top, hideBox.width, hideBox.height));
+    QLabel* label = ui::addLabel(panel, hideName, QStringLiteral("隐藏"), hideBox);
     label->setFont(hideFont);
     label->setCursor(Qt::PointingHandCursor);
-    connect(label, &ui::ClickableLabel::clicked, this, hideHandler);
+    ui::onClick(label, [this, hideHandler] { (this->*hideHandler)(); });
 }
 
 void HstWindow::buildEllipsePanel()
@@ -135,16 +128,16 @@ void HstWindow::Command2_Click() { Label9->setText(resultText(ellipseArea(valueO
 
 void HstWindow::Command14_Click()
 {
-    Text7->setText(kBlank);
-    Label10->setText(kBlank);
-    Label9->setText(kBlank);
+    Text7->setText(kOneBlank);
+    Label10->setText(kOneBlank);
+    Label9->setText(kOneBlank);
 }
 
 void HstWindow::Command13_Click()
 {
-    Text6->setText(kBlank);
-    Label10->setText(kBlank);
-    Label9->setText(kBlank);
+    Text6->setText(kOneBlank);
+    Label10->setText(kOneBlank);
+    Label9->setText(kOneBlank);
 }
 
 void HstWindow::Label13_Click() { Frame2->hide(); }
@@ -156,20 +149,20 @@ void HstWindow::Command1_Click()
 
 void HstWindow::Command12_Click()
 {
-    Text1->setText(kBlank);
-    Label11->setText(kBlank);
+    Text1->setText(kOneBlank);
+    Label11->setText(kOneBlank);
 }
 
 void HstWindow::Command11_Click()
 {
-    Text2->setText(kBlank);
-    Label11->setText(kBlank);
+    Text2->setText(kOneBlank);
+    Label11->setText(kOneBlank);
 }
 
 void HstWindow::Command10_Click()
 {
-    Text3->setText(kBlank);
-    Label11->setText(kBlank);
+    Text3->setText(kOneBlank);
+    Label11->setText(kOneBlank);
 }
 
 void HstWindow::Label12_Click() { Frame1->hide(); }

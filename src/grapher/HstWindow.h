@@ -1,7 +1,9 @@
 #pragma once
-// The function grapher window: the canvas Picture1 with its frame and tick
-// labels, the family list and input boxes with 作图 and 清除图像, the
-// coordinate-system buttons and the ellipse and ellipsoid calculator panels.
+// HST (函数图, "function picture"): the function grapher window.
+// It holds the canvas Picture1 with its frame and tick labels, the family
+// list Combo1 and the input boxes with 作图 (hua, "draw"), 清除图像 (qingchu,
+// "clear") and 返回 (sisuanqi, back to the calculator), the coordinate-system
+// buttons and the ellipse and ellipsoid calculator panels Frame2 and Frame1.
 // Layout, handlers and the calculator panels live in separate files.
 
 #include "CanvasGraphSurface.h"
@@ -30,7 +32,7 @@ class Canvas;
 namespace molan::grapher {
 
 class EllipsoidPicture;
-struct PlotOutcome;
+struct HstMessage;
 
 // The window, its controls and the canvas share one background.
 inline const QColor kGrapherBackground(255, 192, 255);
@@ -93,20 +95,20 @@ private:
 
     BoxTexts boxTexts() const;
     void setupEqualScale();
-    void plot(int family);
-    void reportRefusal(const PlotOutcome& outcome);
-    void applyFamily(int index);
+    void plot(CurveFamily family);
+    void showHstMessage(const HstMessage& message);
+    void applyFamily(CurveFamily family);
 
     GrapherState& state_;
     Navigation& navigation_;
     Dialogs& dialogs_;
 
-    ui::Canvas* Picture1 = nullptr;
+    ui::Canvas* Picture1 = nullptr;  // the drawing canvas
     TickLabelControls tickLabels_;
     std::unique_ptr<CanvasGraphSurface> surface_;
 
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QComboBox* Combo1 = nullptr;  // the family list
+    QLabel* Label2 = nullptr;     // the chosen family's formula
     QLabel* minx = nullptr;
     QLabel* maxx = nullptr;
     QLabel* Alab = nullptr;
@@ -119,7 +121,7 @@ private:
     QLineEdit* c_num = nullptr;
     std::array<QPushButton*, 5> refreshButtons_{};  // Command5..Command9
 
-    EllipsoidPicture* Picture3 = nullptr;
+    EllipsoidPicture* Picture3 = nullptr;  // the picture 空间直角坐标系 shows
 
     QGroupBox* Frame2 = nullptr;
     QLineEdit* Text7 = nullptr;

@@ -20,6 +20,11 @@ bool InputKeyFilter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QValidator::State FamilyListTextValidator::validate(QString& /*text*/, int& /*position*/) const
+{
+    return Intermediate;
+}
+
 bool discardsEnterKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 bool discardsNonNumberKey(const QKeyEvent& key)

@@ -1,8 +1,9 @@
 #pragma once
-// Key filters of the grapher's inputs. A filter discards the key presses its
-// rule names and lets every other event through.
+// What the grapher's inputs take from the keyboard. A key filter discards
+// the key presses its rule names and lets every other event through.
 
 #include <QObject>
+#include <QValidator>
 
 class QKeyEvent;
 
@@ -29,5 +30,15 @@ bool discardsNonNumberKey(const QKeyEvent& key);
 // The family list's edit field: Enter there must not choose a family, only
 // picking one from the list does.
 bool discardsEnterKey(const QKeyEvent& key);
+
+// The family list's edit field takes any text, but its text is never
+// finished: Qt would otherwise choose a family whose exact name was typed (or
+// set by a screen reader) when the field loses the focus.
+class FamilyListTextValidator final : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& position) const override;
+};
 
 }  // namespace molan::grapher

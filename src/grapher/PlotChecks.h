@@ -1,7 +1,13 @@
 #pragma once
 // The checks 作图 makes before it plots (after its equal-scale setup), in the
-// order it makes them. Each failing check adds one message; several may fail
-// in one press, and any failure means nothing is plotted.
+// order it makes them. Each failing check adds one problem; several may fail
+// in one press, and any failure means nothing is plotted. The window turns
+// each problem into its message box.
+//
+//   checkPlotInputs(Linear, {"", "5", "", "", ""}) -> {XMinEmpty, AEmpty, BEmpty}
+//   checkPlotInputs(Circle, {"", "", "0", "0", "-2"}) -> {RadiusNotPositive}
+
+#include "Catalogue.h"
 
 #include <QString>
 
@@ -9,22 +15,42 @@
 
 namespace molan::grapher {
 
-// The texts of the five input boxes.
+// The texts of the five input boxes, named after them.
 struct BoxTexts {
-    QString xMin;
-    QString xMax;
-    QString a;
-    QString b;
-    QString c;
+    QString x_min;
+    QString x_max;
+    QString a_num;
+    QString b_num;
+    QString c_num;
 };
 
-struct CheckMessage {
-    QString text;
-    QString title;
-    bool operator==(const CheckMessage&) const = default;
+// One problem per distinct message; the same text under another title is
+// another problem.
+enum class PlotProblem {
+    XMinEmpty,                  // any family with a domain
+    XMaxEmpty,
+    XMinAboveXMax,
+    AEmpty,                     // linear, quadratic, ellipse
+    BEmpty,
+    CEmpty,                     // quadratic
+    AZero,                      // quadratic, reciprocal sum
+    RadiusEmpty,                // circle
+    RadiusNotPositive,
+    EllipseANotPositive,        // ellipse, first chain
+    EllipseBNotPositive,
+    EllipseDomainBeyondA,
+    EllipseAZero,               // ellipse, second chain
+    EllipseBZero,
+    HyperbolaABlank,            // y-axis hyperbola
+    HyperbolaAxesNotPositive,
+    HyperbolaBBlank,
+    ParabolaANotPositive,       // right-opening parabola
+    ParabolaRightXMaxNegative,
+    ParabolaLeftXMaxPositive,   // left-opening parabola
+    VerticalLineEndsDiffer,     // vertical line
 };
 
 // An empty box has no characters at all; a single blank is not empty and reads as 0.
-std::vector<CheckMessage> checkPlotInputs(int family, const BoxTexts& boxes);
+std::vector<PlotProblem> checkPlotInputs(CurveFamily family, const BoxTexts& boxes);
 
 }  // namespace molan::grapher

@@ -8,11 +8,11 @@
 
 namespace molan::grapher {
 
-// The box values a plot reads.
+// The box values a plot reads, each named after the box it comes from.
 struct PlotInputs {
-    std::optional<int> x_start_int;  // value(x_min) to the nearest 16-bit integer
-    double xMinValue = 0.0;          // value(x_min) itself
-    double xmax = 0.0;
+    std::optional<int> x_start_int;  // x_min to the nearest 16-bit integer
+    double x_min = 0.0;              // x_min itself
+    double x_max = 0.0;
     double a = 0.0;
     double b = 0.0;
     double c = 0.0;
@@ -44,8 +44,11 @@ void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, dou
 PlotOutcome plotLinear(PlotContext& context);
 PlotOutcome plotQuadratic(PlotContext& context);
 PlotOutcome plotReciprocalSum(PlotContext& context);
-PlotOutcome plotWave(PlotContext& context, bool cosine);
-PlotOutcome plotCircle(PlotContext& context, bool showExtent);
+enum class Wave { Sine, Cosine };
+PlotOutcome plotWave(PlotContext& context, Wave wave);
+// The circle writes its horizontal extent into the domain boxes; the point does not.
+enum class CircleExtent { Shown, NotShown };
+PlotOutcome plotCircle(PlotContext& context, CircleExtent extent);
 PlotOutcome plotEllipse(PlotContext& context);
 PlotOutcome plotHyperbolaAxisY(PlotContext& context);
 PlotOutcome plotHyperbolaAxisX(PlotContext& context);

@@ -13,12 +13,12 @@ namespace molan::grapher {
 PlotInputs readPlotInputs(const BoxTexts& boxes)
 {
     PlotInputs inputs;
-    inputs.xMinValue = parseLeadingNumber(boxes.xMin);
-    inputs.x_start_int = roundToInteger(inputs.xMinValue, IntWidth::Int16);
-    inputs.xmax = parseLeadingNumber(boxes.xMax);
-    inputs.a = parseLeadingNumber(boxes.a);
-    inputs.b = parseLeadingNumber(boxes.b);
-    inputs.c = parseLeadingNumber(boxes.c);
+    inputs.x_min = parseLeadingNumber(boxes.x_min);
+    inputs.x_start_int = roundToInteger(inputs.x_min, IntWidth::Int16);
+    inputs.x_max = parseLeadingNumber(boxes.x_max);
+    inputs.a = parseLeadingNumber(boxes.a_num);
+    inputs.b = parseLeadingNumber(boxes.b_num);
+    inputs.c = parseLeadingNumber(boxes.c_num);
     return inputs;
 }
 
@@ -29,7 +29,7 @@ bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context)
         return false;
     }
     std::optional<Units> fitted;
-    if (context.state.scale_set == 0) {
+    if (!context.state.scale_set) {
         fitted = fitUnits(std::max(std::abs(ends.x_start), std::abs(ends.x_end)), largestY);
         if (!fitted) {
             return false;
@@ -52,41 +52,43 @@ void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, dou
                       to_canvas_y(y2, state), colour);
 }
 
-PlotOutcome zuotu(int n, const BoxTexts& boxes, GrapherState& state, GraphSurface& surface)
+PlotOutcome zuotu(CurveFamily n, const BoxTexts& boxes, GrapherState& state, GraphSurface& surface)
 {
     surface.setDrawWidth(2);
     const PlotInputs inputs = readPlotInputs(boxes);
     PlotContext context{inputs, state, surface};
     switch (n) {
-    case family::Linear:
+    case CurveFamily::Linear:
         return plotLinear(context);
-    case family::Quadratic:
+    case CurveFamily::Quadratic:
         return plotQuadratic(context);
-    case family::ReciprocalSum:
+    case CurveFamily::ReciprocalSum:
         return plotReciprocalSum(context);
-    case family::Sine:
-        return plotWave(context, false);
-    case family::Cosine:
-        return plotWave(context, true);
-    case family::Circle:
-        return plotCircle(context, true);
-    case family::Point:
-        return plotCircle(context, false);
-    case family::Ellipse:
+    case CurveFamily::Sine:
+        return plotWave(context, Wave::Sine);
+    case CurveFamily::Cosine:
+        return plotWave(context, Wave::Cosine);
+    case CurveFamily::Circle:
+        return plotCircle(context, CircleExtent::Shown);
+    case CurveFamily::Point:
+        return plotCircle(context, CircleExtent::NotShown);
+    case CurveFamily::Ellipse:
         return plotEllipse(context);
-    case family::HyperbolaAxisY:
+    case CurveFamily::HyperbolaAxisY:
         return plotHyperbolaAxisY(context);
-    case family::HyperbolaAxisX:
+    case CurveFamily::HyperbolaAxisX:
         return plotHyperbolaAxisX(context);
-    case family::ParabolaRight:
+    case CurveFamily::ParabolaRight:
         return plotParabolaRight(context);
-    case family::ParabolaLeft:
+    case CurveFamily::ParabolaLeft:
         return plotParabolaLeft(context);
-    case family::VerticalLine:
+    case CurveFamily::VerticalLine:
         return plotVerticalLine(context);
-    default:
-        return {};
+    case CurveFamily::EqualScale:
+        break;
     }
+    // The equal-scale entry draws nothing.
+    return {};
 }
 
 }  // namespace molan::grapher

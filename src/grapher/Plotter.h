@@ -1,5 +1,5 @@
 #pragma once
-// zuotu: plots the family of the given catalogue index from the texts of the
+// zuotu (作图, "draw the graph"): plots the family of the given catalogue index from the texts of the
 // five input boxes into the current frame. On a fresh frame the plot fixes
 // the units; later plots share them until the picture is cleared.
 //
@@ -8,6 +8,7 @@
 // refused before it changes anything: nothing drawn, the state as it was.
 
 #include "GraphSurface.h"
+#include "Catalogue.h"
 #include "GrapherState.h"
 #include "PlotChecks.h"
 
@@ -31,6 +32,6 @@ struct PlotOutcome {
     std::optional<QString> xMaxText;
 };
 
-PlotOutcome zuotu(int n, const BoxTexts& boxes, GrapherState& state, GraphSurface& surface);
+PlotOutcome zuotu(CurveFamily n, const BoxTexts& boxes, GrapherState& state, GraphSurface& surface);
 
 }  // namespace molan::grapher

@@ -4,13 +4,13 @@
 
 namespace molan::radix {
 
-std::int16_t baseOfIndex(std::uint8_t index)
+std::int16_t baseOfIndex(BaseIndex index)
 {
     constexpr std::array<std::int16_t, 4> kBases{2, 8, 10, 16};
     return index < kBases.size() ? kBases[index] : std::int16_t{10};
 }
 
-ConversionResult convertBetweenBases(QStringView text, std::uint8_t source, std::uint8_t target)
+ConversionResult convertBetweenBases(QStringView text, BaseIndex source, BaseIndex target)
 {
     if (baseOfIndex(source) == baseOfIndex(target)) {
         return {text.toString()};

@@ -6,6 +6,7 @@
 //   convertBetweenBases("17", Octal, Decimal)   -> "15"
 //   convertBetweenBases("", Binary, Decimal)    -> "0"
 
+#include "BaseIndex.h"
 #include "RadixConversion.h"
 
 #include <QStringView>
@@ -14,13 +15,11 @@
 
 namespace molan::radix {
 
-// Indexes of the option buttons: 0 binary, 1 octal, 2 decimal, 3 hexadecimal.
-enum BaseIndex : std::uint8_t { Binary = 0, Octal = 1, Decimal = 2, Hexadecimal = 3 };
-
-std::int16_t baseOfIndex(std::uint8_t index);
+// 2, 8, 10 or 16.
+std::int16_t baseOfIndex(BaseIndex index);
 
 // At most one failure: when SToD fails, DToS gets the empty text, which
 // converts to the empty text without failing.
-ConversionResult convertBetweenBases(QStringView text, std::uint8_t source, std::uint8_t target);
+ConversionResult convertBetweenBases(QStringView text, BaseIndex source, BaseIndex target);
 
 }  // namespace molan::radix

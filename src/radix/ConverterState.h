@@ -1,13 +1,14 @@
 #pragma once
+// The converter's window-level variables SrcBase (the source base) and
+// DstBase (the target base); they outlive the window's controls.
 
-#include <cstdint>
+#include "BaseIndex.h"
 
 namespace molan::radix {
 
-// The converter's window-level variables; they outlive its controls.
 struct ConverterState {
-    std::uint8_t SrcBase = 2;
-    std::uint8_t DstBase = 0;
+    BaseIndex SrcBase = Decimal;
+    BaseIndex DstBase = Binary;
 };
 
 }  // namespace molan::radix

@@ -4,13 +4,13 @@
 
 namespace molan::radix {
 
-bool typedCharacterPasses(std::uint8_t sourceIndex, QChar character)
+bool typedCharacterPasses(BaseIndex source, QChar character)
 {
     if (character == u'.') {
         return true;
     }
     const char16_t c = character.unicode();
-    const std::int16_t base = baseOfIndex(sourceIndex);
+    const std::int16_t base = baseOfIndex(source);
     if (c >= u'0' && c <= u'9') {
         return c - u'0' < base;
     }

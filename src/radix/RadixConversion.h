@@ -1,7 +1,8 @@
 #pragma once
-// The converter's two procedures. Decimal text goes to base 2, 8 or 16 with
-// DToS; digit text comes back to decimal with SToD. Neither shows anything:
-// a failure comes back as a code with the empty text, and the window reports it.
+// DToS ("decimal to string") and SToD ("string to decimal"): the converter's
+// two procedures. Decimal text goes to base 2, 8 or 16 with DToS; digit text
+// comes back to decimal with SToD. Neither shows anything: a failure comes
+// back as a code with the empty text, and the window reports it.
 //
 //   DToS("10.25", 2)  -> "1010.01"      SToD(2, "1.1")   -> "1.5"
 //   DToS("255", 16)   -> "FF"           SToD(16, "A.8")  -> "10.5"

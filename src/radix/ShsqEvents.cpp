@@ -2,12 +2,12 @@
 
 #include "InputRules.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -27,12 +27,24 @@ bool typesControlLetter(const QKeyEvent& key)
     return key.modifiers().testFlag(Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
 }
 
-bool isLeftClickInside(const QWidget& widget, const QMouseEvent& mouse)
+// The window becoming active again, or a menu closing, hands the focus back to
+// the box that had it; that is no move into the box, and selecting its text
+// would make the next key replace it.
+bool movesFocusIn(const QFocusEvent& focus)
 {
-    return mouse.button() == Qt::LeftButton && widget.rect().contains(mouse.position().toPoint());
+    return focus.reason() != Qt::ActiveWindowFocusReason && focus.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace
+
+void ShsqWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    // Opened or shown again by the program: ready for a number at once.
+    if (!event->spontaneous()) {
+        Text1->setFocus();
+    }
+}
 
 bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
 {
@@ -74,19 +86,8 @@ bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             return Text1_KeyPress(*static_cast<QKeyEvent*>(event));
         }
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && movesFocusIn(*static_cast<QFocusEvent*>(event))) {
             Text1_GotFocus();
-        }
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto& mouse = *static_cast<QMouseEvent*>(event);
-        if (watched == Label2 && isLeftClickInside(*Label2, mouse)) {
-            Label2_Click();
-        } else if (watched == Picture1 && isLeftClickInside(*Picture1, mouse)) {
-            Picture1_Click();
-        } else if (watched == Picture2 && isLeftClickInside(*Picture2, mouse)) {
-            Picture2_Click();
         }
         return false;
     }

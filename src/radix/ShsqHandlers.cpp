@@ -16,16 +16,16 @@ namespace molan::radix {
 // Choosing a base never converts the current input again: it empties it.
 void ShsqWindow::Option1_Click(int Index)
 {
-    state_.SrcBase = static_cast<std::uint8_t>(Index);
+    state_.SrcBase = static_cast<BaseIndex>(Index);
     setText1(QString());
-    Text1->setFocus();
+    focusText1();
 }
 
 void ShsqWindow::Option2_Click(int Index)
 {
-    state_.DstBase = static_cast<std::uint8_t>(Index);
+    state_.DstBase = static_cast<BaseIndex>(Index);
     setText1(QString());
-    Text1->setFocus();
+    focusText1();
 }
 
 void ShsqWindow::Text1_GotFocus() { Text1->setSelection(0, static_cast<int>(Text1->text().size())); }
@@ -50,6 +50,15 @@ void ShsqWindow::Picture1_Click() { showPicture2(true); }
 void ShsqWindow::Picture2_Click() { showPicture2(false); }
 
 void ShsqWindow::Frame1_DragDrop(int /*Index*/) { showPicture2(true); }
+
+// An option chosen with an arrow key gets the focus after its handler has run;
+// taking it back once the key is done leaves the focus in Text1, as a click does.
+void ShsqWindow::focusText1()
+{
+    Text1->setFocus();
+    QMetaObject::invokeMethod(
+        this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+}
 
 void ShsqWindow::setText1(const QString& text)
 {

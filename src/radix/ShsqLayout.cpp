@@ -3,6 +3,7 @@
 #include "BaseRoute.h"
 #include "ConverterColours.h"
 #include "ConverterPictures.h"
+#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace molan::radix {
 namespace {
@@ -37,12 +40,10 @@ const QString kLabel2Caption = QStringLiteral(
     "二进制、八进制、十进制和十六进制之间都可以互相转换，小数也能转换；输入框只接受所选进制的数字和小数点。");
 
 // A frame without a caption; screen readers still hear which group it is.
-QGroupBox* addFrame(QWidget* parent, const QString& name, ui::TwipsBox box, const QString& accessibleName)
+QGroupBox* addOptionFrame(QWidget* parent, const QString& name, ui::TwipsBox box, const QString& accessibleName)
 {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(name);
+    QGroupBox* frame = ui::addGroupBox(parent, name, QString(), box);
     frame->setAccessibleName(accessibleName);
-    frame->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
     ui::setFaceColor(frame, kFrameFace);
     frame->setFont(ui::makeFont(ui::FontFace::SimSun, 9));
     frame->setAcceptDrops(true);
@@ -89,37 +90,53 @@ void ShsqWindow::Form_Load()
     state_.DstBase = Binary;
 }
 
-std::array<QRadioButton*, ShsqWindow::kBaseCount> ShsqWindow::buildOptionRow(QGroupBox* frame,
-                                                                            const QString& namePrefix,
-                                                                            void (ShsqWindow::*handler)(int))
+ShsqWindow::OptionRow ShsqWindow::buildOptionRow(QGroupBox* frame, const QString& namePrefix, BaseIndex checked,
+                                                 void (ShsqWindow::*handler)(int))
 {
-    std::array<QRadioButton*, kBaseCount> options{};
+    OptionRow options{};
     for (int k = 0; k < kBaseCount; ++k) {
         auto* option = new QRadioButton(kBaseCaptions[k], frame);
         option->setObjectName(namePrefix + QString::number(k));
         const int width = k == kBaseCount - 1 ? kLastOptionWidth : kOptionWidth;
         option->setGeometry(ui::twipsRect(kOptionLefts[k], kOptionTop, width, kOptionHeight));
-        connect(option, &QRadioButton::clicked, this, [this, handler, k] { (this->*handler)(k); });
+        option->setChecked(k == checked);
+        connectOption(option, [this, handler, k] { (this->*handler)(k); });
         options[k] = option;
     }
     frame->installEventFilter(this);
     return options;
 }
 
+// Whatever checks an option runs its handler: a click, an arrow key, Space, a
+// screen reader's Toggle or Press. A click on the option already chosen
+// toggles nothing, so its handler runs from the click itself.
+void ShsqWindow::connectOption(QRadioButton* option, const std::function<void()>& handler)
+{
+    connect(option, &QRadioButton::pressed, this, [this, option] { pressedOptionWasChosen_ = option->isChecked(); });
+    connect(option, &QRadioButton::toggled, this, [handler](bool checked) {
+        if (checked) {
+            handler();
+        }
+    });
+    connect(option, &QRadioButton::clicked, this, [this, handler] {
+        if (std::exchange(pressedOptionWasChosen_, false)) {
+            handler();
+        }
+    });
+}
+
 void ShsqWindow::buildSourceGroup()
 {
-    Frame1[0] = addFrame(this, QStringLiteral("Frame1_0"), {0, 0, 5415, 975}, QStringLiteral("原进制"));
+    Frame1[0] = addOptionFrame(this, QStringLiteral("Frame1_0"), {0, 0, 5415, 975}, QStringLiteral("原进制"));
     ui::addLabel(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("原进制："), {120, 285, 855, 255});
-    Option1 = buildOptionRow(Frame1[0], QStringLiteral("Option1_"), &ShsqWindow::Option1_Click);
-    Option1[Decimal]->setChecked(true);
+    Option1 = buildOptionRow(Frame1[0], QStringLiteral("Option1_"), Decimal, &ShsqWindow::Option1_Click);
 }
 
 void ShsqWindow::buildTargetGroup()
 {
-    Frame1[1] = addFrame(this, QStringLiteral("Frame1_1"), {0, 2160, 5415, 855}, QStringLiteral("目标进制"));
+    Frame1[1] = addOptionFrame(this, QStringLiteral("Frame1_1"), {0, 2160, 5415, 855}, QStringLiteral("目标进制"));
     ui::addLabel(Frame1[1], QStringLiteral("Label1_4"), QStringLiteral("目标进制："), {0, 240, 975, 255});
-    Option2 = buildOptionRow(Frame1[1], QStringLiteral("Option2_"), &ShsqWindow::Option2_Click);
-    Option2[Binary]->setChecked(true);
+    Option2 = buildOptionRow(Frame1[1], QStringLiteral("Option2_"), Binary, &ShsqWindow::Option2_Click);
 }
 
 void ShsqWindow::buildBoxes()
@@ -142,18 +159,18 @@ void ShsqWindow::buildPictures()
     Picture1 = addPicture(this, QStringLiteral("Picture1"), photoBox,
                           drawInkLandscape(ui::twipsSize(photoBox.width, photoBox.height)),
                           QStringLiteral("水墨山岚图"));
-    Picture1->installEventFilter(this);
+    ui::onClick(Picture1, [this] { Picture1_Click(); });
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), kLabel2Caption, {240, 3720, 12615, 5415});
     Label2->setFont(ui::makeFont(ui::FontFace::YouYuan, 12, true));
-    Label2->installEventFilter(this);
+    ui::onClick(Label2, [this] { Label2_Click(); });
 
     // Made last, so it lies over every other control when shown.
     const ui::TwipsBox sketchBox{0, -120, 12735, 9135};
     Picture2 = addPicture(this, QStringLiteral("Picture2"), sketchBox,
                           drawConverterSketch(ui::twipsSize(sketchBox.width, sketchBox.height)),
                           QStringLiteral("进制转换器示意图"));
-    Picture2->installEventFilter(this);
+    ui::onClick(Picture2, [this] { Picture2_Click(); });
     Picture2->hide();
 }
 

@@ -1,8 +1,8 @@
-// 计算 and the closing-bracket keys, pressed on the real window.
+// 计算 and the closing-bracket keys, pressed on the real window: what the
+// display shows, what the buffer keeps and which message boxes open. The
+// arithmetic of both is checked on the core in BufferEvaluationTest.
 
 #include "KeypadHarness.h"
-
-#include "calculator/CalculatorMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,15 @@
 namespace molan::test {
 namespace {
 
-using calculator::kCombinationsMessage;
-using calculator::kOverflowMessage;
-using calculator::kPermutationsMessage;
-using calculator::kZeroDivisorMessage;
+const QString kOverflowText = u"溢出！"_qs;
+const QString kZeroDivisorText = u"除数不能是0"_qs;
+const QString kCombinationsText = u"组合数输入错误或溢出！"_qs;
+const QString kPermutationsText = u"排列数输入错误或溢出！"_qs;
 
-const QString* const overflow = &kOverflowMessage;
-const QString* const zero = &kZeroDivisorMessage;
-const QString* const combinations = &kCombinationsMessage;
-const QString* const permutations = &kPermutationsMessage;
+const QString* const overflow = &kOverflowText;
+const QString* const zero = &kZeroDivisorText;
+const QString* const combinations = &kCombinationsText;
+const QString* const permutations = &kPermutationsText;
 
 struct EvaluationCase {
     const char* name;
@@ -60,18 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"digitExtendsTheResult", u"3 + 7 计算 5", u"3 + 7\r\n=105", u"105", {}},
         EvaluationCase{"secondResultNegative", u"2 → (-) 3 计算", u"2 -3\r\n=2 -3", u"2 -3", {}},
         EvaluationCase{"zeroDivisorLeavesNothing", u"8 ÷ 0 计算", u"8 ÷ 0\r\n=", u"", {zero}},
-        EvaluationCase{"zeroDivisorBetweenSums", u"5 + 6 ÷ 0 + 1 计算", u"5 + 6 ÷ 0 + 1\r\n=5 1", u"5 1", {zero}},
-        EvaluationCase{"unclosedBracketReadsZero", u"( 2 + 3 计算", u"(2 + 3\r\n=3", u"3", {}},
         EvaluationCase{"deletedOperatorSplitsExpressions", u"5 + ← 3 计算", u"53\r\n=5 3", u"5 3", {}},
         EvaluationCase{"deletedDigitReplaced", u"5 + 3 ← 4 计算", u"5 +4\r\n=9", u"9", {}},
-        EvaluationCase{"refusedTokenReadsZeroNextToOperator", u"arcsin 2 + 1 计算", u"arcsin2 + 1\r\n=1", u"1",
-                       {overflow}},
         EvaluationCase{"refusedTokenAloneStaysAsTyped", u"arcsin 2 计算", u"arcsin2\r\n=arcsin2", u"arcsin2",
                        {overflow}},
-        EvaluationCase{"guardDropsTokensAfterLargeArgument", u"1 0 ^ 1 0 0 × 1 0 0 0 计算 ^ 2 + 1 计算",
-                       u"10^100 × 1000\r\n=1E+103^2 + 1\r\n=1E+103^2", u"1E+103^2", {overflow, overflow, overflow}},
-        EvaluationCase{"productBeyondRange", u"1 0 ^ 1 0 0 × 1 0 ^ 1 0 0 计算 × 1 0 ^ 1 0 0 × 1 0 ^ 1 0 0 计算",
-                       u"10^100 × 10^100\r\n=1E+200 × 10^100 × 10^100\r\n=", u"", {overflow}},
         EvaluationCase{"messagesFollowTheEvaluationOrder", u"9 ÷ 0 → arcsin 2 → 5 nCr 7 → 1 nAr 2 计算",
                        u"9 ÷ 0 arcsin2 5C7 1A2\r\n=arcsin2 5C7 1A2", u"arcsin2 5C7 1A2",
                        {overflow, combinations, permutations, zero}},
@@ -83,21 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     Brackets, Evaluation,
     ::testing::Values(
         EvaluationCase{"innerSum", u"2 × ( 3 + 4 )", u"2 × (3 + 4)", u"2 × 7", {}},
-        EvaluationCase{"nested", u"( ( 2 + 3 ) × 4 )", u"((2 + 3) × 4)", u"20", {}},
-        EvaluationCase{"firstOfNestedPair", u"( ( 2 + 3 )", u"((2 + 3)", u"(5", {}},
-        EvaluationCase{"squareRootOfBracket", u"√ ( 2 + 2 )", u"√(2 + 2)", u"√4", {}},
         EvaluationCase{"squareRootOfBracketComputed", u"√ ( 2 + 2 ) 计算", u"√(2 + 2)\r\n=2", u"2", {}},
         EvaluationCase{"negatedBracket", u"(-) ( sin 3 0 。,,, )", u"-(sin30°)", u"-0.5", {}},
         EvaluationCase{"degreesInBracketStayForSine", u"sin ( 3 0 。,,, ) 计算", u"sin(30°)\r\n=0.5", u"0.5", {}},
-        EvaluationCase{"bracketSumGivesRadians", u"sin ( 1 0 + 2 0 )", u"sin(10 + 20)", u"sin30", {}},
         EvaluationCase{"braceShowsFullWidthOpener", u"{ 2 + 3 }", u"｛2 + 3}", u"5", {}},
         EvaluationCase{"squareClosesRoundBracket", u"( 2 + 3 ]", u"(2 + 3]", u"5", {}},
         EvaluationCase{"noOpenBracketKeepsBuffer", u"5 )", u"5)", u"5", {}},
-        EvaluationCase{"noOpenBracketStillReports", u"arcsin 2 }", u"arcsin2}", u"arcsin2", {overflow}},
-        EvaluationCase{"emptyBracketRemovesEveryOpener", u"( 1 + 2 × ( )", u"(1 + 2 × ()", u"1 + 2 × ", {}},
-        EvaluationCase{"repeatedInnerTextReplacedEverywhere", u"( 2 + ( 2 ) )", u"(2 + (2))", u"2 + 2", {}},
-        EvaluationCase{"powerBeforeProductInBracket", u"( 2 ^ 3 × 2 )", u"(2^3 × 2)", u"16", {}},
-        EvaluationCase{"bracketZeroDivisor", u"1 + ( 4 ÷ 0 )", u"1 + (4 ÷ 0)", u"1 + ", {zero}},
         EvaluationCase{"bracketRefusalKeepsToken", u"( 5 nAr 7 )", u"(5A7)", u"5A7", {permutations}}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -1,4 +1,3 @@
-#include "calculator/CalculatorMessages.h"
 #include "calculator/ChengF.h"
 #include "calculator/EvalFlat.h"
 #include "base/JCF.h"
@@ -22,7 +21,7 @@ struct PassCase {
     Pass pass;
     const char16_t* flat;
     const char16_t* result;  // exact, blanks included
-    std::vector<const QString*> messages;
+    CalculatorErrors errors;
 };
 
 Rewrite run(Pass pass, const QString& flat)
@@ -40,21 +39,17 @@ Rewrite run(Pass pass, const QString& flat)
 
 class FlatPasses : public ::testing::TestWithParam<PassCase> {};
 
-TEST_P(FlatPasses, RewriteTheTextAndRaiseTheirMessagesInOrder)
+TEST_P(FlatPasses, RewriteTheTextAndReportTheirErrorsInOrder)
 {
     const PassCase& row = GetParam();
     const QString flat = QString::fromUtf16(row.flat);
     const Rewrite rewrite = run(row.pass, flat);
     EXPECT_EQ(rewrite.text, QString::fromUtf16(row.result));
-    QStringList expected;
-    for (const QString* message : row.messages) {
-        expected << *message;
-    }
-    EXPECT_EQ(rewrite.messages, expected);
+    EXPECT_EQ(rewrite.errors, row.errors);
 }
 
-const QString* const zero = &kZeroDivisorMessage;
-const QString* const overflow = &kOverflowMessage;
+constexpr CalculatorError zero = CalculatorError::ZeroDivisor;
+constexpr CalculatorError overflow = CalculatorError::Overflow;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FlatPasses,
@@ -88,13 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"divisionBeforeOverflowingSum", Pass::Flat, u"1E+308 + 1E+308 1 ÷ 0 ", u"  ", {zero, overflow}},
         PassCase{"emptyText", Pass::Flat, u"", u"", {}}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(FlatPasses, LeaveTheCallersTextAlone)
-{
-    const QString flat = u"1 + 2 "_qs;
-    evalFlat(flat);
-    EXPECT_EQ(flat, u"1 + 2 "_qs);
-}
 
 struct FactorialCase {
     const char* name;

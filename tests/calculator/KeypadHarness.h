@@ -7,30 +7,56 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 
+#include <QApplication>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 
 namespace molan::test {
 
+// The control of the key whose caption reads `face` (blanks aside): "5",
+// "(", "·", "sin", "←" …
 inline QString keyControl(const QString& face)
 {
-    static const std::map<QString, QString> controls{
-        {"(-)", "Command36"}, {"0", "Command1"},     {".", "Command2"},      {"1", "Command10"},
-        {"2", "Command9"},    {"3", "Command8"},     {"4", "Command11"},     {"5", "Command12"},
-        {"6", "Command13"},   {"7", "Command16"},    {"8", "Command17"},     {"9", "Command18"},
-        {"+", "Command7"},    {"-", "Command6"},     {"×", "Command14"},     {"÷", "Command15"},
-        {"^", "Command21"},   {"√", "Command46"},    {"(", "Command24"},     {")", "Command25"},
-        {"[", "Command44"},   {"]", "Command42"},    {"{", "Command43"},     {"}", "Command41"},
-        {"sin", "Command28"}, {"cos", "Command29"},  {"tan", "Command30"},   {"arcsin", "Command33"},
-        {"arccos", "Command34"}, {"arctan", "Command35"}, {"∏", "Command26"}, {"e", "Command27"},
-        {"ln", "Command22"},  {"log", "Command3"},   {"nCr", "kongge"},      {"nAr", "comands"},
-        {"。,,,", "Command32"}, {"！", "Command37"},  {"↓", "Command45"},     {"→", "comand23"},
-        {"←", "Command19"},   {"↑", "Command20"},    {"帮助", "Command40"},  {"计算", "Command5"}};
-    const auto found = controls.find(face);
-    EXPECT_NE(found, controls.end()) << "no key " << face.toStdString();
-    return found == controls.end() ? QString() : found->second;
+    for (const calculator::KeypadKey& key : calculator::JsqWindow::keypadKeys()) {
+        if (QString::fromUtf16(key.caption).trimmed() == face) {
+            return QString::fromUtf16(key.control);
+        }
+    }
+    ADD_FAILURE() << "no key " << face.toStdString();
+    return {};
+}
+
+// Characters as typed on a keyboard, each sent to the widget that
+// `target()` names at that moment; "\n" stands for Enter, "\b" for Backspace,
+// "\x1b" for Escape, "\t" for Tab and "↓" for the down arrow.
+template <typename Target>
+void typeOnKeyboard(Target target, const QString& keys)
+{
+    for (const QChar c : keys) {
+        switch (c.unicode()) {
+        case u'\n':
+            pressKey(target(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            break;
+        case u'\b':
+            pressKey(target(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            break;
+        case 0x1b:
+            pressKey(target(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            break;
+        case u'\t':
+            pressKey(target(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            break;
+        case u' ':
+            pressKey(target(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            break;
+        case u'↓':
+            pressKey(target(), Qt::Key_Down);
+            break;
+        default:
+            pressKey(target(), 0, Qt::NoModifier, QString(c));
+        }
+    }
 }
 
 class Keypad {
@@ -43,6 +69,13 @@ public:
         for (const QString& face : keys.split(u' ', Qt::SkipEmptyParts)) {
             click(window_.get(), keyControl(face));
         }
+    }
+
+    // Shows the window and makes it active, as when the program starts.
+    void showActive()
+    {
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
     }
 
     const QString& display() const { return window_->displayText(); }

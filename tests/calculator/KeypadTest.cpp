@@ -33,7 +33,7 @@ TEST_P(KeySequences, BuildDisplayAndBuffer)
 INSTANTIATE_TEST_SUITE_P(
     Keypad, KeySequences,
     ::testing::Values(
-        KeyCase{"digitsAndPoint", u"1 2 . 5 0 3 4 6 7 8 9", u"12.50346789", u"12.50346789"},
+        KeyCase{"digitsAndPoint", u"1 2 · 5 0 3 4 6 7 8 9", u"12.50346789", u"12.50346789"},
         KeyCase{"operatorsBetweenBlanks", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2"},
         KeyCase{"negativeSign", u"(-) 2 ^ 2", u"-2^2", u"-2^2"},
         KeyCase{"functions", u"sin cos tan arcsin arccos arctan ln log √", u"sincostanarcsinarccosarctanlnlog√",
@@ -157,7 +157,30 @@ TEST(Keypad, KeysSitAtTheirPlacesWithTheirFaces)
     }
     EXPECT_TRUE(child(window, u"Command12"_qs)->styleSheet().contains(QColor(255, 192, 128).name()));
     EXPECT_TRUE(child(window, u"Command14"_qs)->styleSheet().contains(QColor(0, 64, 64).name()));
-    EXPECT_TRUE(child(window, u"Command46"_qs)->styleSheet().isEmpty()) << "standard face";
+    EXPECT_FALSE(child(window, u"Command46"_qs)->styleSheet().contains(u"QPushButton {"_qs)) << "standard face";
+}
+
+// The focused key wears a thick frame that stands out on its face: black on
+// the white, grey and orange keys, yellow on the dark teal ×.
+TEST(Keypad, FocusedKeyShowsAFrameOnEveryFace)
+{
+    Keypad keypad;
+    keypad.showActive();
+    struct FrameCase {
+        const char16_t* control;
+        QColor frame;
+    };
+    for (const FrameCase& row : {FrameCase{u"Command46", Qt::black}, FrameCase{u"Command12", Qt::black},
+                                 FrameCase{u"Command39", Qt::black}, FrameCase{u"Command14", QColor(255, 255, 0)}}) {
+        auto* key = child<QPushButton>(&keypad.window(), QString::fromUtf16(row.control));
+        const QImage unfocused = key->grab().toImage();
+        key->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(key->hasFocus());
+        const QImage focused = key->grab().toImage();
+        const QPoint edge(1, focused.height() / 2);
+        EXPECT_EQ(focused.pixelColor(edge), row.frame) << QString::fromUtf16(row.control).toStdString();
+        EXPECT_NE(unfocused.pixelColor(edge), row.frame) << QString::fromUtf16(row.control).toStdString();
+    }
 }
 
 TEST(Keypad, DegreeCycleIsProgramWide)

@@ -4,7 +4,7 @@
 
 #include "KeypadHarness.h"
 
-#include "calculator/CalculatorMessages.h"
+#include "calculator/ErrorMessages.h"
 
 #include "base/NumberText.h"
 
@@ -16,7 +16,7 @@
 namespace molan::test {
 namespace {
 
-const std::array kFaces{u"(-)", u"0",   u".",      u"1",      u"2",      u"3",    u"4",   u"5",   u"6",
+const std::array kFaces{u"(-)", u"0",   u"·",      u"1",      u"2",      u"3",    u"4",   u"5",   u"6",
                         u"7",   u"8",   u"9",      u"+",      u"-",      u"×",    u"÷",   u"^",   u"√",
                         u"(",   u")",   u"[",      u"]",      u"{",      u"}",    u"sin", u"cos", u"tan",
                         u"arcsin", u"arccos", u"arctan", u"∏", u"e", u"ln", u"log", u"nCr", u"nAr",
@@ -25,7 +25,7 @@ const std::array kFaces{u"(-)", u"0",   u".",      u"1",      u"2",      u"3",  
 constexpr int kSequences = 2000;
 constexpr int kLongestSequence = 40;
 
-// Half the steps type a whole number ("(-) 8 . 5"), so that functions and
+// Half the steps type a whole number ("(-) 8 · 5"), so that functions and
 // operators often meet real arguments, not only stray keys.
 class RandomKeys {
 public:
@@ -53,7 +53,7 @@ private:
             keys << digit();
         }
         if (chance(0.3)) {
-            keys << u"."_qs << digit();
+            keys << u"·"_qs << digit();
         }
         return keys;
     }
@@ -73,10 +73,12 @@ bool showsNonFinite(const QString& text)
 
 bool isCalculatorMessage(const RecordedMessage& message)
 {
-    const bool knownText = message.text == calculator::kOverflowMessage ||
-                           message.text == calculator::kZeroDivisorMessage ||
-                           message.text == calculator::kCombinationsMessage ||
-                           message.text == calculator::kPermutationsMessage;
+    using calculator::CalculatorError;
+    bool knownText = false;
+    for (const CalculatorError error : {CalculatorError::Overflow, CalculatorError::ZeroDivisor,
+                                        CalculatorError::Combinations, CalculatorError::Permutations}) {
+        knownText = knownText || message.text == calculator::messageText(error);
+    }
     return knownText && message.style == MessageStyle::Plain && message.title == kAppTitle;
 }
 

@@ -1,4 +1,3 @@
-#include "calculator/CalculatorMessages.h"
 #include "calculator/EvalTokens.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +10,16 @@ namespace {
 constexpr TokenMode kMain = TokenMode::mainMode;
 constexpr TokenMode kBracket = TokenMode::bracketMode;
 
-const QString* const overflow = &kOverflowMessage;
-const QString* const combinations = &kCombinationsMessage;
-const QString* const permutations = &kPermutationsMessage;
+constexpr CalculatorError overflow = CalculatorError::Overflow;
+constexpr CalculatorError combinations = CalculatorError::Combinations;
+constexpr CalculatorError permutations = CalculatorError::Permutations;
 
 struct TokenCase {
     const char* name;
     TokenMode mode;
     const char16_t* text;
     const char16_t* result;  // exact: every surviving token followed by one blank
-    std::vector<const QString*> messages;
+    CalculatorErrors errors;
 };
 
 class TokenPass : public ::testing::TestWithParam<TokenCase> {};
@@ -30,11 +29,7 @@ TEST_P(TokenPass, ReplacesFunctionTokensByTheirValues)
     const TokenCase& row = GetParam();
     const Rewrite rewrite = evalTokens(QString::fromUtf16(row.text), row.mode);
     EXPECT_EQ(rewrite.text, QString::fromUtf16(row.result));
-    QStringList expected;
-    for (const QString* message : row.messages) {
-        expected << *message;
-    }
-    EXPECT_EQ(rewrite.messages, expected);
+    EXPECT_EQ(rewrite.errors, row.errors);
 }
 
 // Function rules, one token each; both modes agree on these.

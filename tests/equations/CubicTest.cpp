@@ -1,4 +1,4 @@
-#include "HlsHarness.h"
+#include "SolverCase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,26 +6,23 @@ namespace molan::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(
-    Command3, SolverLog,
+    Cubic, SolverText,
     ::testing::Values(
         // x³ − x: B is the negative zero of 0·(−1); x3 comes out near 1E-16 and is cleaned.
         SolverCase{
             "initialCoefficients",
-            u"Command3",
-            {{u"Text13", u"1"}, {u"Text12", u"0"}, {u"Text11", u"-1"}, {u"Text14", u"0"}},
+            [] { return solveCubic(1, {1, 0, -1, 0}); },
             {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=0*0-3*1*-1=3", u"B=b*c-9ad=0*-1-9*1*0=0",
              u"C=c*c-3bd=-1*-1-3*0*0=1", u"△=B*B-4AC=0*0-4*3*1=-12", u"∵△<0", u"∴根据盛金公式④，方程有三个不相等的实根",
              u"令θ=arccosT，T=(2Ab-3aB)/[2(A^1.5)]", u"T=0", u"θ=arccos0", u"x1=[-b-2√A*cos(θ/3)]/3a=-1",
              u"x2，x3={-b+√A*[cos(θ/3)±√3*sin(θ/3)]}/3a", u"x2=1", u"x3=0", u"解题完毕", u"", u""}},
         SolverCase{"tripleRoot",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"-3"}, {u"Text11", u"3"}, {u"Text14", u"-1"}},
+                   [] { return solveCubic(1, {1, -3, 3, -1}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=-3*-3-3*1*3=0", u"B=b*c-9ad=-3*3-9*1*-1=0",
                     u"C=c*c-3bd=3*3-3*-3*-1=0", u"△=B*B-4AC=0*0-4*0*0=0", u"∵A=B=0", u"∴根据盛金公式①，有三重实根",
                     u"x1=x2=x3=-b/(3a)=1", u"解题完毕", u"", u""}},
         SolverCase{"oneRealRoot",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"0"}, {u"Text11", u"1"}, {u"Text14", u"1"}},
+                   [] { return solveCubic(1, {1, 0, 1, 1}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=0*0-3*1*1=-3", u"B=b*c-9ad=0*1-9*1*1=-9",
                     u"C=c*c-3bd=1*1-3*0*1=1", u"△=B*B-4AC=-9*-9-4*-3*1=93", u"∵△>0",
                     u"∴根据盛金公式②，方程有一个实根和一对共轭虚根", u"令y1，y2分别为Ab+3a(-B±√△)/2-b/(3a) ，则：",
@@ -34,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"x3=0.3411639-(-1.161541)i", u"", u"解题完毕", u"", u""}},
         // A = 0 but B ≠ 0: still case ②; the real root is cleaned to 0.
         SolverCase{"oneRealRootWithAZero",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"3"}, {u"Text11", u"3"}, {u"Text14", u"0"}},
+                   [] { return solveCubic(1, {1, 3, 3, 0}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=3*3-3*1*3=0", u"B=b*c-9ad=3*3-9*1*0=9",
                     u"C=c*c-3bd=3*3-3*3*0=9", u"△=B*B-4AC=9*9-4*0*9=81", u"∵△>0",
                     u"∴根据盛金公式②，方程有一个实根和一对共轭虚根", u"令y1，y2分别为Ab+3a(-B±√△)/2-b/(3a) ，则：",
@@ -43,23 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
                     u"x2，x3=[-2b+y1^(1/3)+y2^(1/3)]/6a ± √3 ·[y1^(1/3)+y2^(1/3)}i/6a", u"x2=-1.5+(-0.8660254)i",
                     u"x3=-1.5-(-0.8660254)i", u"", u"解题完毕", u"", u""}},
         SolverCase{"doubleRoot",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"0"}, {u"Text11", u"-3"}, {u"Text14", u"2"}},
+                   [] { return solveCubic(1, {1, 0, -3, 2}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=0*0-3*1*-3=9", u"B=b*c-9ad=0*-3-9*1*2=-18",
                     u"C=c*c-3bd=-3*-3-3*0*2=9", u"△=B*B-4AC=-18*-18-4*9*9=0", u"∵△=0",
                     u"∴根据盛金公式③，方程有三个实根，其中有一对重根", u"x1=-b/a+B/A=-2", u"x2=x3=-B/2A=1", u"解题完毕",
                     u"", u""}},
         SolverCase{"threeRootsTZero",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"-6"}, {u"Text11", u"11"}, {u"Text14", u"-6"}},
+                   [] { return solveCubic(1, {1, -6, 11, -6}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=-6*-6-3*1*11=3", u"B=b*c-9ad=-6*11-9*1*-6=-12",
                     u"C=c*c-3bd=11*11-3*-6*-6=13", u"△=B*B-4AC=-12*-12-4*3*13=-12", u"∵△<0",
                     u"∴根据盛金公式④，方程有三个不相等的实根", u"令θ=arccosT，T=(2Ab-3aB)/[2(A^1.5)]", u"T=0",
                     u"θ=arccos0", u"x1=[-b-2√A*cos(θ/3)]/3a=1", u"x2，x3={-b+√A*[cos(θ/3)±√3*sin(θ/3)]}/3a", u"x2=3",
                     u"x3=2", u"解题完毕", u"", u""}},
         SolverCase{"threeRootsTNegative",
-                   u"Command3",
-                   {{u"Text13", u"1"}, {u"Text12", u"0"}, {u"Text11", u"-3"}, {u"Text14", u"-1"}},
+                   [] { return solveCubic(1, {1, 0, -3, -1}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=0*0-3*1*-3=9", u"B=b*c-9ad=0*-3-9*1*-1=9",
                     u"C=c*c-3bd=-3*-3-3*0*-1=9", u"△=B*B-4AC=9*9-4*9*9=-243", u"∵△<0",
                     u"∴根据盛金公式④，方程有三个不相等的实根", u"令θ=arccosT，T=(2Ab-3aB)/[2(A^1.5)]", u"T=-0.5",
@@ -67,11 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"x2=1.879385", u"x3=-0.3472964", u"解题完毕", u"", u""}},
         // Roots 1.5, 1.50000001 and 3: rounding puts T just below −1; taken as −1.
         SolverCase{"tRoundedPastMinusOneIsClamped",
-                   u"Command3",
-                   {{u"Text13", u"1"},
-                    {u"Text12", u"-6.00000001"},
-                    {u"Text11", u"11.250000045"},
-                    {u"Text14", u"-6.750000045"}},
+                   [] { return solveCubic(1, {1, -6.00000001, 11.250000045, -6.750000045}); },
                    {u"第1题", u"先确定重根判别式：", u"A=b*b-3ac=-6.00000001*-6.00000001-3*1*11.250000045=2.249999985",
                     u"B=b*c-9ad=-6.00000001*11.250000045-9*1*-6.750000045=-6.7499999775",
                     u"C=c*c-3bd=11.250000045*11.250000045-3*-6.00000001*-6.750000045=5.06250000000001",
@@ -80,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"θ=arccos-1", u"x1=[-b-2√A*cos(θ/3)]/3a=1.5", u"x2，x3={-b+√A*[cos(θ/3)±√3*sin(θ/3)]}/3a", u"x2=3",
                     u"x3=1.5", u"解题完毕", u"", u""}},
         SolverCase{"notACubic",
-                   u"Command3",
-                   {{u"Text13", u"0"}, {u"Text12", u"1"}, {u"Text11", u"0"}, {u"Text14", u"1"}},
+                   [] { return solveCubic(1, {0, 1, 0, 1}); },
                    {u"第1题", u"该方程为二次或以下的方程。", u"请在相应方程输入系数求根。", u""}}),
     solverCaseName);
 

@@ -1,7 +1,7 @@
 #include "equations/DeterminantEntries.h"
 #include "equations/DeterminantOrder.h"
 #include "equations/Dg.h"
-#include "equations/LeibnizByText.h"
+#include "reference/LeibnizByText.h"
 #include "equations/LeibnizDeterminant.h"
 #include "equations/Plsx.h"
 

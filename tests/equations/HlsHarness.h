@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,6 +38,17 @@ public:
             auto* box = child<QLineEdit>(window_.get(), QString::fromUtf16(name));
             ASSERT_NE(box, nullptr);
             box->setText(QString::fromUtf16(text));
+        }
+    }
+
+    // Empties each box and types its text with key events, as a person does.
+    void type(const Boxes& boxes)
+    {
+        for (const auto& [name, text] : boxes) {
+            auto* box = child<QLineEdit>(window_.get(), QString::fromUtf16(name));
+            ASSERT_NE(box, nullptr);
+            box->clear();
+            typeText(box, QString::fromUtf16(text));
         }
     }
 
@@ -77,28 +90,5 @@ private:
 
     std::unique_ptr<equations::HlsWindow> window_;
 };
-
-// Expected log lines from a table row.
-inline QStringList textLines(const std::vector<const char16_t*>& lines)
-{
-    QStringList list;
-    for (const char16_t* line : lines) {
-        list << QString::fromUtf16(line);
-    }
-    return list;
-}
-
-// One solver click on a fresh window: the boxes typed, the button pressed and
-// every line of the log afterwards.
-struct SolverCase {
-    const char* name;
-    const char16_t* button;
-    Boxes boxes;
-    std::vector<const char16_t*> lines;
-};
-
-class SolverLog : public ::testing::TestWithParam<SolverCase> {};
-
-inline std::string solverCaseName(const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; }
 
 }  // namespace molan::test

@@ -1,4 +1,4 @@
-#include "HlsHarness.h"
+#include "SolverCase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,48 +6,40 @@ namespace molan::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(
-    Command1, SolverLog,
+    Quadratic, SolverText,
     ::testing::Values(
         SolverCase{"initialCoefficients",
-                   u"Command1",
-                   {{u"Text1", u"1"}, {u"Text2", u"1"}, {u"Text3", u"-1"}},
+                   [] { return solveQuadratic(1, {1, 1, -1}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=1×1-4×1×-1=5", u"∵△＞0", u"∴方程有两个不同的实根",
                     u"根据求根公式，可得：", u"x1=0.618033988749895", u"x2=-1.61803398874989", u"解题完毕", u"", u""}},
         SolverCase{"linear",
-                   u"Command1",
-                   {{u"Text1", u"0"}, {u"Text2", u"2"}, {u"Text3", u"-1"}},
+                   [] { return solveQuadratic(1, {0, 2, -1}); },
                    {u"第1题", u"该方程为一次方程。", u"x=1/2=0.5", u"解题完毕", u"", u""}},
         SolverCase{"noEquationLeft",
-                   u"Command1",
-                   {{u"Text1", u"0"}, {u"Text2", u"0"}, {u"Text3", u"5"}},
+                   [] { return solveQuadratic(1, {0, 0, 5}); },
                    {u"此方程无解或无穷多解。", u"", u""}},
         SolverCase{"doubleRoot",
-                   u"Command1",
-                   {{u"Text1", u"1"}, {u"Text2", u"-2"}, {u"Text3", u"1"}},
+                   [] { return solveQuadratic(1, {1, -2, 1}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=-2×-2-4×1×1=0", u"∵△=0", u"∴方程有二重实根",
                     u"根据求根公式，可得：", u"x=1", u"解题完毕", u"", u""}},
         SolverCase{"complexPair",
-                   u"Command1",
-                   {{u"Text1", u"1"}, {u"Text2", u"1"}, {u"Text3", u"1"}},
+                   [] { return solveQuadratic(1, {1, 1, 1}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=1×1-4×1×1=-3", u"∵△<0", u"∴方程有一对共轭虚根",
                     u"根据求根公式，可得：", u"x1=-0.5+i0.866025403784439", u"x2=-0.5-i0.866025403784439", u"解题完毕",
                     u"", u""}},
         SolverCase{"complexPairNegativeA",
-                   u"Command1",
-                   {{u"Text1", u"-1"}, {u"Text2", u"1"}, {u"Text3", u"-1"}},
+                   [] { return solveQuadratic(1, {-1, 1, -1}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=1×1-4×-1×-1=-3", u"∵△<0", u"∴方程有一对共轭虚根",
                     u"根据求根公式，可得：", u"x1=0.5+i-0.866025403784439", u"x2=0.5-i-0.866025403784439", u"解题完毕",
                     u"", u""}},
-        // "3x" reads 3, "x" and "" read 0; the root -0 is written 0.
-        SolverCase{"leadingNumbersOnly",
-                   u"Command1",
-                   {{u"Text1", u"3x"}, {u"Text2", u"x"}, {u"Text3", u""}},
+        // The root -0 is written 0.
+        SolverCase{"negativeZeroRootWrittenZero",
+                   [] { return solveQuadratic(1, {3, 0, 0}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=0×0-4×3×0=0", u"∵△=0", u"∴方程有二重实根",
                     u"根据求根公式，可得：", u"x=0", u"解题完毕", u"", u""}},
         // The exact discriminant is 0; the computed one is a little below.
         SolverCase{"roundedDiscriminantPicksComplexPair",
-                   u"Command1",
-                   {{u"Text1", u"0.1"}, {u"Text2", u"0.6"}, {u"Text3", u"0.9"}},
+                   [] { return solveQuadratic(1, {0.1, 0.6, 0.9}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=0.6×0.6-4×0.1×0.9=-5.55111512312578E-17", u"∵△<0",
                     u"∴方程有一对共轭虚根", u"根据求根公式，可得：", u"x1=-3+i3.72529029846191E-08",
                     u"x2=-3-i3.72529029846191E-08", u"解题完毕", u"", u""}}),

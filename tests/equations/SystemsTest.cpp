@@ -1,54 +1,36 @@
-#include "HlsHarness.h"
+#include "SolverCase.h"
 
 #include <gtest/gtest.h>
 
 namespace molan::test {
 namespace {
 
-// x = 1 and 2x = 3 typed with empty y boxes: they are drawn as 0.
-const Boxes kVerticalLines{{u"Text7", u"1"},  {u"Text6", u""}, {u"Text5", u"1"},
-                           {u"Text10", u"2"}, {u"Text9", u""}, {u"Text8", u"3"}};
-
 INSTANTIATE_TEST_SUITE_P(
-    Command2And6, SolverLog,
+    Systems, SolverText,
     ::testing::Values(SolverCase{"twoInitialCoefficients",
-                                 u"Command2",
-                                 {},
+                                 [] { return solveTwoEquations(1, {1, 2, 3, 4, 5, 6}); },
                                  {u"第1题", u"建立行列式：", u"  ┃1  2┃", u"D=┃    ┃=-3", u"  ┃4  5┃", u"",
                                   u"   ┃3  2┃", u"Dx=┃    ┃=3", u"   ┃6  5┃", u"", u"   ┃1  3┃", u"Dy=┃    ┃=-6",
                                   u"   ┃4  6┃", u"", u"x=3/-3=-1", u"y=-6/-3=2", u"解题完毕", u"", u""}},
                       SolverCase{"twoVerticalLinesHaveNoSolution",
-                                 u"Command2",
-                                 kVerticalLines,
+                                 // x = 1 and 2x = 3: the y coefficients are 0 and drawn as 0.
+                                 [] { return solveTwoEquations(1, {1, 0, 1, 2, 0, 3}); },
                                  {u"第1题", u"建立行列式：", u"  ┃1  0┃", u"D=┃    ┃=0", u"  ┃2  0┃", u"", u"   ┃1  0┃",
                                   u"Dx=┃    ┃=0", u"   ┃3  0┃", u"", u"   ┃1  1┃", u"Dy=┃    ┃=1", u"   ┃2  3┃", u"",
                                   u"此方程组无解", u"解题完毕", u"", u""}},
                       SolverCase{"twoParallelLinesHaveNoSolution",
-                                 u"Command2",
-                                 {{u"Text7", u"1"},
-                                  {u"Text6", u"1"},
-                                  {u"Text5", u"1"},
-                                  {u"Text10", u"1"},
-                                  {u"Text9", u"1"},
-                                  {u"Text8", u"2"}},
+                                 [] { return solveTwoEquations(1, {1, 1, 1, 1, 1, 2}); },
                                  {u"第1题", u"建立行列式：", u"  ┃1  1┃", u"D=┃    ┃=0", u"  ┃1  1┃", u"", u"   ┃1  1┃",
                                   u"Dx=┃    ┃=-1", u"   ┃2  1┃", u"", u"   ┃1  1┃", u"Dy=┃    ┃=1", u"   ┃1  2┃", u"",
                                   u"此方程组无解", u"解题完毕", u"", u""}},
                       SolverCase{"twoSameLinesHaveInfinitelyMany",
-                                 u"Command2",
-                                 {{u"Text7", u"1"},
-                                  {u"Text6", u"1"},
-                                  {u"Text5", u"1"},
-                                  {u"Text10", u"2"},
-                                  {u"Text9", u"2"},
-                                  {u"Text8", u"2"}},
+                                 [] { return solveTwoEquations(1, {1, 1, 1, 2, 2, 2}); },
                                  {u"第1题", u"建立行列式：", u"  ┃1  1┃", u"D=┃    ┃=0", u"  ┃2  2┃", u"", u"   ┃1  1┃",
                                   u"Dx=┃    ┃=0", u"   ┃2  2┃", u"", u"   ┃1  1┃", u"Dy=┃    ┃=0", u"   ┃2  2┃", u"",
                                   u"此方程组有无穷多组解", u"解题完毕", u"", u""}},
                       // Dx/D is 0 over a negative D and is written 0, not -0.
                       SolverCase{"threeInitialCoefficients",
-                                 u"Command6",
-                                 {},
+                                 [] { return solveThreeEquations(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}); },
                                  {u"第1题",
                                   u"建立行列式：",
                                   u"  ┃1  2  3┃",
@@ -74,19 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   u""}},
                       // Multi-digit and negative entries widen their rows.
                       SolverCase{"threeSingularIsNotClassified",
-                                 u"Command6",
-                                 {{u"Text23", u"1"},
-                                  {u"Text24", u"-10"},
-                                  {u"Text25", u"100"},
-                                  {u"Text26", u"1"},
-                                  {u"Text20", u"2"},
-                                  {u"Text21", u"-20"},
-                                  {u"Text22", u"200"},
-                                  {u"Text27", u"2"},
-                                  {u"Text30", u"3"},
-                                  {u"Text29", u"1"},
-                                  {u"Text28", u"1"},
-                                  {u"Text31", u"1"}},
+                                 [] { return solveThreeEquations(1, {1, -10, 100, 1, 2, -20, 200, 2, 3, 1, 1, 1}); },
                                  {u"第1题",
                                   u"建立行列式：",
                                   u"  ┃1  -10  100┃",

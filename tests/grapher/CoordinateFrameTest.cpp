@@ -50,11 +50,11 @@ TEST(TickLabels, BlankForZeroAndMultiplesOfTheWholeUnitsOtherwise)
     GrapherState state;
     state.x_unit = 2.0;
     state.y_unit = 3.7;
-    zuobiao(0, state, surface);
+    zuobiao(TickMode::Blank, state, surface);
     ASSERT_TRUE(surface.labels.has_value());
     EXPECT_EQ(*surface.labels, TickLabels{});
 
-    zuobiao(1, state, surface);
+    zuobiao(TickMode::Scaled, state, surface);
     const TickLabels& labels = *surface.labels;
     EXPECT_EQ(labels.x[1], "2");
     EXPECT_EQ(labels.x[7], "14");

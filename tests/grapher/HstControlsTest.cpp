@@ -3,12 +3,14 @@
 #include "GrapherHarness.h"
 
 #include "grapher/EllipsoidPicture.h"
-#include "ui/ClickableLabel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <map>
 
 namespace molan::grapher::test {
 namespace {
@@ -42,17 +44,17 @@ TEST_F(GrapherWindow, OpensWithTheListAndEverythingEmptyAndOff)
     EXPECT_FALSE(molan::test::child<QWidget>(&window, QStringLiteral("Frame2"))->isHidden());
 }
 
-TEST_F(GrapherWindow, ControlsSitAtTheirPlaces)
+TEST_F(GrapherWindow, DocumentedControlsSitAtTheirPlaces)
 {
+    // The canvas, the list, a 刷新 button on the top of its box, the last x
+    // tick label on its grid line and the picture that covers the window.
     const struct {
         const char* name;
         QRect twips;
-    } places[] = {{"Picture1", {0, 0, 6600, 5265}},      {"Combo1", {7200, 120, 3015, 315}},
-                  {"x_min", {8400, 1320, 1815, 615}},    {"c_num", {7800, 4320, 2415, 615}},
-                  {"Command9", {9720, 4320, 495, 615}},  {"hua", {7200, 5040, 855, 495}},
-                  {"Command3", {0, 5640, 6615, 615}},    {"Frame2", {5520, 6360, 4695, 3495}},
-                  {"x_7", {6105, 5280, 405, 255}},       {"fx_7", {495, 5280, 405, 255}},
-                  {"y_6", {6600, 120, 600, 255}},        {"fy_1", {6600, 2895, 600, 255}},
+    } places[] = {{"Picture1", {0, 0, 6600, 5265}},
+                  {"Combo1", {7200, 120, 3015, 315}},
+                  {"Command9", {9720, 4320, 495, 615}},
+                  {"x_7", {6105, 5280, 405, 255}},
                   {"Picture3", {0, -120, 10215, 10095}}};
     for (const auto& place : places) {
         const QRect actual = molan::test::geometryInTwips(molan::test::child<QWidget>(&window, QLatin1String(place.name)));
@@ -63,10 +65,81 @@ TEST_F(GrapherWindow, ControlsSitAtTheirPlaces)
     }
 }
 
+// What every layout must guarantee: each control lies inside its window and its
+// parent, and each input box has an accessible name.
+TEST_F(GrapherWindow, EveryControlLiesInsideItsParentAndEveryBoxIsNamed)
+{
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        // Qt's own parts (qt_…) are placed by Qt; the ellipsoid picture is checked below.
+        if (!control->isWindow() && !name.isEmpty() && !name.startsWith("qt_") && name != "Picture3") {
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+                << control->objectName().toStdString();
+            const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << control->objectName().toStdString();
+        }
+    }
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (qobject_cast<const QComboBox*>(edit->parentWidget())) {
+            continue;  // the list's edit field is named through the list
+        }
+        EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
+    }
+}
+
+// The picture of the ellipsoid covers nearly the whole window; it starts
+// 120 twips above it and may end a little below it.
+TEST_F(GrapherWindow, TheEllipsoidPictureCoversNearlyTheWholeWindow)
+{
+    const QRect picture = molan::test::child<QWidget>(&window, QStringLiteral("Picture3"))->geometry();
+    const QRect shown = picture.intersected(window.rect());
+    EXPECT_EQ(shown.top(), 0);
+    EXPECT_GE(shown.width(), window.width() - 3);
+    EXPECT_GE(shown.height(), window.height() - 3);
+}
+
+// Nothing a person clicks or types into covers another such control; the only
+// exception is each 刷新 button, which sits on the right end of the box it resets.
+TEST_F(GrapherWindow, ControlsAPersonUsesDoNotOverlap)
+{
+    const std::map<QString, QString> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
+                                                 {"Command7", "a_num"}, {"Command8", "b_num"},
+                                                 {"Command9", "c_num"}};
+    std::vector<const QWidget*> usable;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const bool hideLabel = control->objectName() == "Label12" || control->objectName() == "Label13";
+        if (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+            qobject_cast<const QComboBox*>(control) || hideLabel) {
+            if (!control->objectName().isEmpty()) {
+                usable.push_back(control);
+            }
+        }
+    }
+    ASSERT_GT(usable.size(), 30U);
+    const auto placed = [this](const QWidget* control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+    for (std::size_t i = 0; i < usable.size(); ++i) {
+        for (std::size_t j = i + 1; j < usable.size(); ++j) {
+            const QString first = usable[i]->objectName();
+            const QString second = usable[j]->objectName();
+            const auto pair = [&](const QString& button, const QString& box) {
+                const auto found = refreshOver.find(button);
+                return found != refreshOver.end() && found->second == box;
+            };
+            if (pair(first, second) || pair(second, first)) {
+                continue;
+            }
+            EXPECT_FALSE(placed(usable[i]).intersects(placed(usable[j])))
+                << first.toStdString() << " overlaps " << second.toStdString();
+        }
+    }
+}
+
 TEST_F(GrapherWindow, ChoosingAFamilyWritesItsDefaultsAndFieldStates)
 {
     choose(1);
-    EXPECT_EQ(state.curve_type, 1);
+    EXPECT_EQ(state.curve_type, CurveFamily::Quadratic);
     EXPECT_EQ(text("Label2"), "y=ax^2+bx+c");
     EXPECT_TRUE(allEnabled(&window, {"Alab", "a_num", "Blab", "b_num", "Clab", "c_num", "minx", "maxx", "x_min", "x_max"}));
     for (const char* name : {"Command5", "Command6", "Command7", "Command8", "Command9"}) {
@@ -110,7 +183,7 @@ TEST_F(GrapherWindow, EqualScaleEntryTurnsEverythingOffAndIsReplacedOnPlotting)
     }
     press("hua");
     EXPECT_EQ(text("Label2"), "等分度坐标系");
-    EXPECT_EQ(state.curve_type, 3);
+    EXPECT_EQ(state.curve_type, CurveFamily::Circle);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"现在是X轴与Y轴分度值相等的坐标系！请选择函数类型"});
 }
 
@@ -121,7 +194,7 @@ TEST_F(GrapherWindow, FirstChoiceOfTheEllipseLeavesTheFieldsOffButPlots)
     EXPECT_EQ(box("x_min")->text(), "-5");
     press("hua");
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(state.scale_set, 1);
+    EXPECT_TRUE(state.scale_set);
 }
 
 TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
@@ -177,7 +250,7 @@ TEST_F(GrapherWindow, PlotPressReportsEachProblemAndDrawsNothing)
     EXPECT_EQ(dialogs.messages(), (std::vector<RecordedMessage>{
                                       {"竖直直线所有点的横坐标必须相等即x_min=x_max", MessageStyle::Plain, "错误！"}}));
     EXPECT_EQ(image(), bare);
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
 }
 
 TEST_F(GrapherWindow, PointPressRestoresItsFormulaAndRadius)
@@ -206,8 +279,7 @@ TEST_F(GrapherWindow, RefreshButtonsWriteASingleBlankThatReadsAsZero)
 
 TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
 {
-    auto* hideEllipsoidPanel = molan::test::child<ui::ClickableLabel>(&window, QStringLiteral("Label12"));
-    emit hideEllipsoidPanel->clicked();
+    molan::test::leftClick(molan::test::child<QLabel>(&window, QStringLiteral("Label12")));
     auto* frame1 = molan::test::child<QWidget>(&window, QStringLiteral("Frame1"));
     auto* frame2 = molan::test::child<QWidget>(&window, QStringLiteral("Frame2"));
     EXPECT_TRUE(frame1->isHidden());
@@ -221,12 +293,12 @@ TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
     window.show();
     EXPECT_FALSE(picture->grab().isNull()) << "the picture paints";
 
-    emit picture->clicked();
+    molan::test::leftClick(picture);
     EXPECT_TRUE(picture->isHidden());
     EXPECT_FALSE(frame1->isHidden());
     EXPECT_FALSE(frame2->isHidden());
 
-    emit molan::test::child<ui::ClickableLabel>(&window, QStringLiteral("Label13"))->clicked();
+    molan::test::leftClick(molan::test::child<QLabel>(&window, QStringLiteral("Label13")));
     EXPECT_TRUE(frame2->isHidden());
 
     press("Command4");

@@ -33,7 +33,7 @@ TEST_F(GrapherWindow, OpensOnTheBareFrameWithBlankTicks)
     EXPECT_EQ(tickRow("fy", 6), kBlankRow6);
     EXPECT_EQ(text("fx_0"), "0");
     EXPECT_EQ(text("Label1"), "0");
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
 }
 
 TEST_F(GrapherWindow, PlottingRightAfterOpeningSetsUpTheEqualScale)
@@ -42,7 +42,7 @@ TEST_F(GrapherWindow, PlottingRightAfterOpeningSetsUpTheEqualScale)
     ASSERT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(dialogs.messages()[0], (molan::test::RecordedMessage{"现在是X轴与Y轴分度值相等的坐标系！请选择函数类型",
                                                                    MessageStyle::Plain, "墨岚提示"}));
-    EXPECT_EQ(state.curve_type, 3);
+    EXPECT_EQ(state.curve_type, CurveFamily::Circle);
     EXPECT_EQ(text("Label2"), "等分度坐标系");
     EXPECT_EQ(box("a_num")->text(), "0");
     EXPECT_EQ(box("b_num")->text(), "0");
@@ -86,7 +86,7 @@ TEST_F(GrapherWindow, ScaleLivesFromTheFirstPlotToTheNextClearing)
     const QImage bare = image();
     choose(0);
     press("hua");
-    EXPECT_EQ(state.scale_set, 1);
+    EXPECT_TRUE(state.scale_set);
     choose(1);
     press("hua");  // y_unit would be 5 on a fresh frame
     EXPECT_EQ(state.y_unit, 1.0);
@@ -94,7 +94,7 @@ TEST_F(GrapherWindow, ScaleLivesFromTheFirstPlotToTheNextClearing)
     EXPECT_TRUE(colourNear(3300 + 400 * 0.5, 2500 - 400 * 0.25, kQuadraticBlue));
 
     press("qingchu");
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
     EXPECT_EQ(image(), bare);
     EXPECT_EQ(tickRow("y", 6), kBlankRow6);
     EXPECT_EQ(text("Label2"), "y=ax^2+bx+c") << "the family stays chosen";
@@ -159,7 +159,7 @@ TEST_F(GrapherWindow, RefusedPlotsReportAndLeaveEverythingAlone)
     ASSERT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(dialogs.messages()[0].title, "错误！");
     EXPECT_EQ(image(), before);
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
     EXPECT_EQ(tickRow("x", 7), kBlankRow7);
 
     dialogs.clear();
@@ -183,7 +183,7 @@ TEST_F(GrapherWindow, PlaneGridIsDrawnOverThePicture)
     press("Command3");
     EXPECT_EQ(image(), once);
     EXPECT_EQ(tickRow("x", 7), ticks);
-    EXPECT_EQ(state.scale_set, 1);
+    EXPECT_TRUE(state.scale_set);
 }
 
 TEST_F(GrapherWindow, DrawingMadeBeforeShowingIsOnScreen)

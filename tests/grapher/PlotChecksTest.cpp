@@ -6,18 +6,14 @@
 namespace molan::grapher {
 namespace {
 
-const QString kUnfilled = QStringLiteral("你比我还墨哦！");
-const QString kFaint = QStringLiteral("墨岚晕倒！");
-const QString kError = QStringLiteral("错误！");
+using enum PlotProblem;
 
 struct CheckCase {
     const char* name;
-    int family;
+    CurveFamily family;
     BoxTexts boxes;  // x_min, x_max, a, b, c
-    std::vector<CheckMessage> expected;
+    std::vector<PlotProblem> expected;
 };
-
-CheckMessage message(const char16_t* text, const QString& title) { return {QString::fromUtf16(text), title}; }
 
 BoxTexts boxes(const char16_t* xMin, const char16_t* xMax, const char16_t* a, const char16_t* b, const char16_t* c)
 {
@@ -35,69 +31,70 @@ TEST_P(PlotChecks, ReportInStepOrder)
 INSTANTIATE_TEST_SUITE_P(
     Grapher, PlotChecks,
     ::testing::Values(
-        CheckCase{"linearMissingMinimumStopsTheDomainChain", 0, boxes(u"", u"", u"1", u"0", u""),
-                  {message(u"请填写x的最小值的值", kUnfilled)}},
-        CheckCase{"linearMissingMaximum", 0, boxes(u"-5", u"", u"1", u"0", u""),
-                  {message(u"请填写x的最大值的值", kUnfilled)}},
-        CheckCase{"linearMinimumAboveMaximum", 0, boxes(u"5", u"-5", u"1", u"0", u""),
-                  {message(u"x的最小值不能大于x的最大值", kFaint)}},
-        CheckCase{"linearEqualEndsPass", 0, boxes(u"2", u"2", u"1", u"0", u""), {}},
-        CheckCase{"linearSeveralProblemsInOnePress", 0, boxes(u"", u"5", u"", u"", u""),
-                  {message(u"请填写x的最小值的值", kUnfilled), message(u"请填写a的值", kUnfilled),
-                   message(u"请填写b的值", kUnfilled)}},
-        CheckCase{"linearBlankCoefficientIsFilled", 0, boxes(u"-5", u"5", u" ", u" ", u""), {}},
-        CheckCase{"quadraticEmptyAAlsoReadsAsZero", 1, boxes(u"-5", u"5", u"", u"0", u"0"),
-                  {message(u"请填写a的值", kUnfilled), message(u"a的值不能为零", kError)}},
-        CheckCase{"quadraticAllCoefficientsEmpty", 1, boxes(u"-5", u"5", u"", u"", u""),
-                  {message(u"请填写a的值", kUnfilled), message(u"请填写b的值", kUnfilled),
-                   message(u"请填写c的值", kUnfilled), message(u"a的值不能为零", kError)}},
-        CheckCase{"quadraticBlankAIsZero", 1, boxes(u"-5", u"5", u" ", u"0", u"0"),
-                  {message(u"a的值不能为零", kError)}},
-        CheckCase{"reciprocalSumAZero", 2, boxes(u"-5", u"5", u"0", u"1", u""),
-                  {message(u"a的值不能为零", kError)}},
-        CheckCase{"circleRadiusZero", 3, boxes(u"", u"", u"0", u"0", u"0"), {message(u"半径c的值大于0", kError)}},
-        CheckCase{"circleRadiusNegative", 3, boxes(u"", u"", u"0", u"0", u"-2"),
-                  {message(u"半径c的值大于0", kError)}},
-        CheckCase{"circleMissingRadius", 3, boxes(u"", u"", u"0", u"0", u""), {message(u"请填写c的值", kError)}},
-        CheckCase{"circleIgnoresTheDomain", 3, boxes(u"", u"9", u"0", u"0", u"5"), {}},
-        CheckCase{"ellipseEmptyMinimumReportedTwice", 4, boxes(u"", u"5", u"5", u"4", u""),
-                  {message(u"请填写x的最小值的值", kUnfilled), message(u"请填写x的最小值的值", kUnfilled)}},
-        CheckCase{"ellipseNegativeA", 4, boxes(u"-5", u"5", u"-1", u"4", u""),
-                  {message(u"a的值应该大于0", kFaint)}},
-        CheckCase{"ellipseZeroAFailsBothChains", 4, boxes(u"-5", u"5", u"0", u"4", u""),
-                  {message(u"a的值应该大于0", kFaint), message(u"a的值不能为0", kError)}},
-        CheckCase{"ellipseZeroBFailsBothChains", 4, boxes(u"-5", u"5", u"5", u"0", u""),
-                  {message(u"写b的值应该大于0", kFaint), message(u"b的值不能为0", kError)}},
-        CheckCase{"ellipseDomainBeyondA", 4, boxes(u"-5", u"6", u"5", u"4", u""),
-                  {message(u"注意X的取值范围-a<=x<=a", kFaint)}},
-        CheckCase{"ellipseComparesWholePartsOfTheDomain", 4, boxes(u"2.7", u"2.5", u"5", u"4", u""),
-                  {message(u"x的最小值不能大于x的最大值", kFaint)}},
-        CheckCase{"hyperbolaEmptyAReadsAsZero", 5, boxes(u"-5", u"5", u"", u"1", u""),
-                  {message(u"a,b的值>0", kError)}},
-        CheckCase{"hyperbolaBlankA", 5, boxes(u"-5", u"5", u" ", u"1", u""), {message(u"请填写a的值", kError)}},
-        CheckCase{"hyperbolaNegativeB", 5, boxes(u"-5", u"5", u"1", u"-1", u""), {message(u"a,b的值>0", kError)}},
-        CheckCase{"parabolaRightNeedsPositiveA", 11, boxes(u"0", u"5", u"0", u" ", u" "),
-                  {message(u"请填写a的值>0", kError)}},
-        CheckCase{"parabolaRightNeedsNonNegativeMaximum", 11, boxes(u"-2", u"-1", u"1", u" ", u" "),
-                  {message(u"注意X的取值范围x>=0)", kFaint)}},
-        CheckCase{"parabolaLeftNeedsNonPositiveMaximum", 12, boxes(u"-5", u"1", u"1", u" ", u" "),
-                  {message(u"注意X的取值范围x<=0)", kFaint)}},
-        CheckCase{"verticalLineComparesTexts", 13, boxes(u"1", u"1.0", u"1000000", u"100", u" "),
-                  {message(u"竖直直线所有点的横坐标必须相等即x_min=x_max", kError)}},
-        CheckCase{"pointChecksNothing", 9, boxes(u"", u"", u"", u"", u""), {}},
-        CheckCase{"sineHasNoChecksOfItsOwn", 7, boxes(u"-6.28", u"6.28", u"", u"", u""), {}}),
+        CheckCase{"linearMissingMinimumStopsTheDomainChain", CurveFamily::Linear, boxes(u"", u"", u"1", u"0", u""),
+                  {XMinEmpty}},
+        CheckCase{"linearMissingMaximum", CurveFamily::Linear, boxes(u"-5", u"", u"1", u"0", u""),
+                  {XMaxEmpty}},
+        CheckCase{"linearMinimumAboveMaximum", CurveFamily::Linear, boxes(u"5", u"-5", u"1", u"0", u""),
+                  {XMinAboveXMax}},
+        CheckCase{"linearEqualEndsPass", CurveFamily::Linear, boxes(u"2", u"2", u"1", u"0", u""), {}},
+        CheckCase{"linearSeveralProblemsInOnePress", CurveFamily::Linear, boxes(u"", u"5", u"", u"", u""),
+                  {XMinEmpty, AEmpty,
+                   BEmpty}},
+        CheckCase{"linearBlankCoefficientIsFilled", CurveFamily::Linear, boxes(u"-5", u"5", u" ", u" ", u""), {}},
+        CheckCase{"quadraticEmptyAAlsoReadsAsZero", CurveFamily::Quadratic, boxes(u"-5", u"5", u"", u"0", u"0"),
+                  {AEmpty, AZero}},
+        CheckCase{"quadraticAllCoefficientsEmpty", CurveFamily::Quadratic, boxes(u"-5", u"5", u"", u"", u""),
+                  {AEmpty, BEmpty,
+                   CEmpty, AZero}},
+        CheckCase{"quadraticBlankAIsZero", CurveFamily::Quadratic, boxes(u"-5", u"5", u" ", u"0", u"0"),
+                  {AZero}},
+        CheckCase{"reciprocalSumAZero", CurveFamily::ReciprocalSum, boxes(u"-5", u"5", u"0", u"1", u""),
+                  {AZero}},
+        CheckCase{"circleRadiusZero", CurveFamily::Circle, boxes(u"", u"", u"0", u"0", u"0"), {RadiusNotPositive}},
+        CheckCase{"circleRadiusNegative", CurveFamily::Circle, boxes(u"", u"", u"0", u"0", u"-2"),
+                  {RadiusNotPositive}},
+        CheckCase{"circleMissingRadius", CurveFamily::Circle, boxes(u"", u"", u"0", u"0", u""), {RadiusEmpty}},
+        CheckCase{"circleIgnoresTheDomain", CurveFamily::Circle, boxes(u"", u"9", u"0", u"0", u"5"), {}},
+        CheckCase{"ellipseEmptyMinimumReportedTwice", CurveFamily::Ellipse, boxes(u"", u"5", u"5", u"4", u""),
+                  {XMinEmpty, XMinEmpty}},
+        CheckCase{"ellipseNegativeA", CurveFamily::Ellipse, boxes(u"-5", u"5", u"-1", u"4", u""),
+                  {EllipseANotPositive}},
+        CheckCase{"ellipseZeroAFailsBothChains", CurveFamily::Ellipse, boxes(u"-5", u"5", u"0", u"4", u""),
+                  {EllipseANotPositive, EllipseAZero}},
+        CheckCase{"ellipseZeroBFailsBothChains", CurveFamily::Ellipse, boxes(u"-5", u"5", u"5", u"0", u""),
+                  {EllipseBNotPositive, EllipseBZero}},
+        CheckCase{"ellipseDomainBeyondA", CurveFamily::Ellipse, boxes(u"-5", u"6", u"5", u"4", u""),
+                  {EllipseDomainBeyondA}},
+        CheckCase{"ellipseComparesWholePartsOfTheDomain", CurveFamily::Ellipse, boxes(u"2.7", u"2.5", u"5", u"4", u""),
+                  {XMinAboveXMax}},
+        CheckCase{"hyperbolaEmptyAReadsAsZero", CurveFamily::HyperbolaAxisY, boxes(u"-5", u"5", u"", u"1", u""),
+                  {HyperbolaAxesNotPositive}},
+        CheckCase{"hyperbolaBlankA", CurveFamily::HyperbolaAxisY, boxes(u"-5", u"5", u" ", u"1", u""), {HyperbolaABlank}},
+        CheckCase{"hyperbolaNegativeB", CurveFamily::HyperbolaAxisY, boxes(u"-5", u"5", u"1", u"-1", u""), {HyperbolaAxesNotPositive}},
+        CheckCase{"parabolaRightNeedsPositiveA", CurveFamily::ParabolaRight, boxes(u"0", u"5", u"0", u" ", u" "),
+                  {ParabolaANotPositive}},
+        CheckCase{"parabolaRightNeedsNonNegativeMaximum", CurveFamily::ParabolaRight, boxes(u"-2", u"-1", u"1", u" ", u" "),
+                  {ParabolaRightXMaxNegative}},
+        CheckCase{"parabolaLeftNeedsNonPositiveMaximum", CurveFamily::ParabolaLeft, boxes(u"-5", u"1", u"1", u" ", u" "),
+                  {ParabolaLeftXMaxPositive}},
+        CheckCase{"verticalLineComparesTexts", CurveFamily::VerticalLine, boxes(u"1", u"1.0", u"1000000", u"100", u" "),
+                  {VerticalLineEndsDiffer}},
+        CheckCase{"pointChecksNothing", CurveFamily::Point, boxes(u"", u"", u"", u"", u""), {}},
+        CheckCase{"sineHasNoChecksOfItsOwn", CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"", u"", u""), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlotChecksDefaults, EveryFamilysDefaultsPass)
 {
     for (int index = 0; index < kFamilyCount; ++index) {
-        if (index == family::EqualScale) {
+        const CurveFamily family = *familyAt(index);
+        if (family == CurveFamily::EqualScale) {
             continue;
         }
-        const FamilyEntry& entry = catalogue()[index];
+        const FamilyEntry& entry = catalogueEntry(family);
         const auto text = [&entry](Box box) { return entry.boxes[static_cast<int>(box)].value_or(QString()); };
         const BoxTexts defaults{text(Box::XMin), text(Box::XMax), text(Box::A), text(Box::B), text(Box::C)};
-        EXPECT_TRUE(checkPlotInputs(index, defaults).empty()) << "family " << index;
+        EXPECT_TRUE(checkPlotInputs(family, defaults).empty()) << "family " << index;
     }
 }
 

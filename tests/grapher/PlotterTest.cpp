@@ -26,7 +26,7 @@ BoxTexts boxes(const char16_t* xMin, const char16_t* xMax, const char16_t* a, co
 
 class Plotting : public ::testing::Test {
 protected:
-    PlotOutcome plot(int family, const BoxTexts& texts) { return zuotu(family, texts, state, surface); }
+    PlotOutcome plot(CurveFamily family, const BoxTexts& texts) { return zuotu(family, texts, state, surface); }
 
     const TickLabels& labels() const { return *surface.labels; }
 
@@ -36,8 +36,8 @@ protected:
 
 TEST_F(Plotting, LinearOnAFreshFrameFitsAndDrawsOneSegment)
 {
-    EXPECT_EQ(plot(family::Linear, boxes(u"-5", u"5", u"1", u"0", u" ")).refusal, PlotRefusal::None);
-    EXPECT_EQ(state.scale_set, 1);
+    EXPECT_EQ(plot(CurveFamily::Linear, boxes(u"-5", u"5", u"1", u"0", u" ")).refusal, PlotRefusal::None);
+    EXPECT_TRUE(state.scale_set);
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 1.0);
     ASSERT_EQ(surface.lines.size(), 1U);
@@ -51,9 +51,9 @@ TEST_F(Plotting, LinearOnAFreshFrameFitsAndDrawsOneSegment)
 
 TEST_F(Plotting, LaterPlotsKeepTheFirstPlotsUnits)
 {
-    plot(family::Linear, boxes(u"-5", u"5", u"1", u"0", u" "));
+    plot(CurveFamily::Linear, boxes(u"-5", u"5", u"1", u"0", u" "));
     surface.labels.reset();
-    plot(family::Linear, boxes(u"-5", u"5", u"10", u"0", u" "));
+    plot(CurveFamily::Linear, boxes(u"-5", u"5", u"10", u"0", u" "));
     EXPECT_EQ(state.y_unit, 1.0);
     EXPECT_FALSE(surface.labels.has_value()) << "the labels stay as they are";
     ASSERT_EQ(surface.lines.size(), 2U);
@@ -63,8 +63,8 @@ TEST_F(Plotting, LaterPlotsKeepTheFirstPlotsUnits)
 
 TEST_F(Plotting, AFarEndOnAnExistingFrameKeepsTheLinesSlope)
 {
-    state.scale_set = 1;
-    plot(family::Linear, boxes(u"-5", u"1E+300", u"0.5", u"0", u" "));
+    state.scale_set = true;
+    plot(CurveFamily::Linear, boxes(u"-5", u"1E+300", u"0.5", u"0", u" "));
     ASSERT_EQ(surface.lines.size(), 1U);
     const test::RecordedLine& line = surface.lines.front();
     EXPECT_EQ(line.x1, 1300.0F);
@@ -74,7 +74,7 @@ TEST_F(Plotting, AFarEndOnAnExistingFrameKeepsTheLinesSlope)
 
 TEST_F(Plotting, QuadraticSamplesOneStepPastTheEnd)
 {
-    plot(family::Quadratic, boxes(u"-5", u"5", u"1", u"0", u"0"));
+    plot(CurveFamily::Quadratic, boxes(u"-5", u"5", u"1", u"0", u"0"));
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 5.0);  // Y = 25
     const auto segments = surface.linesIn(kQuadraticBlue);
@@ -89,13 +89,13 @@ TEST_F(Plotting, QuadraticSamplesOneStepPastTheEnd)
 TEST_F(Plotting, QuadraticVertexSizesTheYAxisOutsideTheDomain)
 {
     // y = x² − 10x + 0 over 0..1: ends 0 and −9, vertex −25 at x = 5.
-    plot(family::Quadratic, boxes(u"0", u"1", u"1", u"-10", u"0"));
+    plot(CurveFamily::Quadratic, boxes(u"0", u"1", u"1", u"-10", u"0"));
     EXPECT_EQ(state.y_unit, 5.0);
 }
 
 TEST_F(Plotting, SineStartsAtTheRoundedMinimum)
 {
-    plot(family::Sine, boxes(u"-6.28", u"6.28", u"1", u"1", u" "));
+    plot(CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"1", u"1", u" "));
     EXPECT_EQ(state.x_start, -6.0);
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 1.0);
@@ -107,7 +107,7 @@ TEST_F(Plotting, SineStartsAtTheRoundedMinimum)
 
 TEST_F(Plotting, CosineUsesItsOwnWave)
 {
-    plot(family::Cosine, boxes(u"0", u"1", u"2", u"1", u" "));
+    plot(CurveFamily::Cosine, boxes(u"0", u"1", u"2", u"1", u" "));
     EXPECT_EQ(state.y_unit, 1.0);  // Y = |a| = 2
     const auto segments = surface.linesIn(kRed);
     ASSERT_FALSE(segments.empty());
@@ -127,7 +127,7 @@ std::vector<float> segmentEnds(const std::vector<test::RecordedLine>& segments)
 
 TEST_F(Plotting, ReciprocalSumLeavesAGapAroundThePole)
 {
-    plot(family::ReciprocalSum, boxes(u"-5", u"5", u"1", u"1", u" "));
+    plot(CurveFamily::ReciprocalSum, boxes(u"-5", u"5", u"1", u"1", u" "));
     EXPECT_EQ(state.y_unit, 2.0);  // Y = |1/0.1 + 0.1| = 10.1
     const auto segments = surface.linesIn(kGreen);
     ASSERT_FALSE(segments.empty());
@@ -141,7 +141,7 @@ TEST_F(Plotting, ReciprocalSumLeavesAGapAroundThePole)
 
 TEST_F(Plotting, ReciprocalSumOnANegativeDomainKeepsItsEnd)
 {
-    plot(family::ReciprocalSum, boxes(u"-5", u"-3", u"1", u"1", u" "));
+    plot(CurveFamily::ReciprocalSum, boxes(u"-5", u"-3", u"1", u"1", u" "));
     EXPECT_EQ(state.x_end, -3.0);
     const std::vector<float> ends = segmentEnds(surface.linesIn(kGreen));
     EXPECT_LE(*std::max_element(ends.begin(), ends.end()), 3300.0F - 1200.0F + 4.5F);
@@ -149,7 +149,7 @@ TEST_F(Plotting, ReciprocalSumOnANegativeDomainKeepsItsEnd)
 
 TEST_F(Plotting, ReciprocalSumUpToZeroStopsAtThePole)
 {
-    plot(family::ReciprocalSum, boxes(u"-5", u"0", u"1", u"1", u" "));
+    plot(CurveFamily::ReciprocalSum, boxes(u"-5", u"0", u"1", u"1", u" "));
     EXPECT_EQ(state.x_end, 0.1);
     const std::vector<float> ends = segmentEnds(surface.linesIn(kGreen));
     ASSERT_FALSE(ends.empty());
@@ -159,7 +159,7 @@ TEST_F(Plotting, ReciprocalSumUpToZeroStopsAtThePole)
 TEST_F(Plotting, ReciprocalSumSkipsTheSegmentEndingOnThePole)
 {
     // x_unit 25 makes the step 0.25, which adds up to exactly 0.
-    plot(family::ReciprocalSum, boxes(u"-170", u"170", u"1", u"1", u" "));
+    plot(CurveFamily::ReciprocalSum, boxes(u"-170", u"170", u"1", u"1", u" "));
     ASSERT_EQ(state.x_unit, 25.0);
     const auto segments = surface.linesIn(kGreen);
     ASSERT_FALSE(segments.empty());
@@ -171,7 +171,7 @@ TEST_F(Plotting, ReciprocalSumSkipsTheSegmentEndingOnThePole)
 
 TEST_F(Plotting, CircleSetsAnEqualFrameAndShowsItsExtent)
 {
-    const PlotOutcome outcome = plot(family::Circle, boxes(u" ", u" ", u"0", u"0", u"5"));
+    const PlotOutcome outcome = plot(CurveFamily::Circle, boxes(u" ", u" ", u"0", u"0", u"5"));
     EXPECT_EQ(outcome.xMinText, "-5");
     EXPECT_EQ(outcome.xMaxText, " 5");
     EXPECT_EQ(surface.clears, 1);
@@ -188,7 +188,7 @@ TEST_F(Plotting, CircleSetsAnEqualFrameAndShowsItsExtent)
 
 TEST_F(Plotting, CircleUsesSixCellsBothWays)
 {
-    plot(family::Circle, boxes(u" ", u" ", u"3", u"-2", u"4"));
+    plot(CurveFamily::Circle, boxes(u" ", u" ", u"3", u"-2", u"4"));
     // S = max(|4+3|, |3−4|, |4−2|, |−2−4|) = 7
     EXPECT_EQ(state.x_unit, 2.0);
     EXPECT_EQ(state.y_unit, 2.0);
@@ -197,14 +197,14 @@ TEST_F(Plotting, CircleUsesSixCellsBothWays)
 
 TEST_F(Plotting, CircleKeepsAnEqualFrameAndClearsAnUnequalOne)
 {
-    plot(family::Sine, boxes(u"-6.28", u"6.28", u"1", u"1", u" "));
-    plot(family::Circle, boxes(u" ", u" ", u"0", u"0", u"1"));
+    plot(CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"1", u"1", u" "));
+    plot(CurveFamily::Circle, boxes(u" ", u" ", u"0", u"0", u"1"));
     EXPECT_EQ(surface.clears, 0);
     EXPECT_FALSE(surface.linesIn(kRed).empty());
 
     state = GrapherState{};
-    plot(family::Quadratic, boxes(u"-5", u"5", u"1", u"0", u"0"));  // units 1 and 5
-    plot(family::Circle, boxes(u" ", u" ", u"0", u"0", u"1"));
+    plot(CurveFamily::Quadratic, boxes(u"-5", u"5", u"1", u"0", u"0"));  // units 1 and 5
+    plot(CurveFamily::Circle, boxes(u" ", u" ", u"0", u"0", u"1"));
     EXPECT_EQ(surface.clears, 1);
     EXPECT_TRUE(surface.linesIn(kQuadraticBlue).empty());
     EXPECT_EQ(state.x_unit, 1.0);
@@ -213,15 +213,15 @@ TEST_F(Plotting, CircleKeepsAnEqualFrameAndClearsAnUnequalOne)
 
 TEST_F(Plotting, CircleBeyondTheCanvasRangeOfAnEqualFrameIsRefused)
 {
-    state.scale_set = 1;
-    EXPECT_EQ(plot(family::Circle, boxes(u" ", u" ", u"1E+300", u"0", u"1E+300")).refusal, PlotRefusal::Overflow);
+    state.scale_set = true;
+    EXPECT_EQ(plot(CurveFamily::Circle, boxes(u" ", u" ", u"1E+300", u"0", u"1E+300")).refusal, PlotRefusal::Overflow);
     EXPECT_TRUE(surface.circles.empty());
     EXPECT_EQ(state.x_start, 0.0);
 }
 
 TEST_F(Plotting, PointIsACircleOfItsOwnRadius)
 {
-    const PlotOutcome outcome = plot(family::Point, boxes(u"", u"", u"2", u"3", u"0.1"));
+    const PlotOutcome outcome = plot(CurveFamily::Point, boxes(u"", u"", u"2", u"3", u"0.1"));
     EXPECT_FALSE(outcome.xMinText.has_value());
     ASSERT_EQ(surface.circles.size(), 1U);
     EXPECT_FLOAT_EQ(surface.circles.front().radius, 40.0F);
@@ -231,7 +231,7 @@ TEST_F(Plotting, PointIsACircleOfItsOwnRadius)
 
 TEST_F(Plotting, EllipseFillsWithUprightStrokesAndPoints)
 {
-    plot(family::Ellipse, boxes(u"-5", u"5", u"5", u"4", u" "));
+    plot(CurveFamily::Ellipse, boxes(u"-5", u"5", u"5", u"4", u" "));
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 1.0);  // both end ordinates are 0
     const auto lines = surface.linesIn(kYellow);
@@ -254,7 +254,7 @@ TEST_F(Plotting, EllipseFillsWithUprightStrokesAndPoints)
 TEST_F(Plotting, EllipseStartRoundedOutsideItSkipsOnlyThoseStrokes)
 {
     // −2.6 rounds to −3, where the ellipse with a = 2.6 has no point.
-    EXPECT_EQ(plot(family::Ellipse, boxes(u"-2.6", u"2.6", u"2.6", u"1", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::Ellipse, boxes(u"-2.6", u"2.6", u"2.6", u"1", u" ")).refusal, PlotRefusal::None);
     EXPECT_EQ(state.y_start, 0.0);
     const auto lines = surface.linesIn(kYellow);
     ASSERT_FALSE(lines.empty());
@@ -264,7 +264,7 @@ TEST_F(Plotting, EllipseStartRoundedOutsideItSkipsOnlyThoseStrokes)
 
 TEST_F(Plotting, HyperbolaWithYAxisUsesSlantedStrokes)
 {
-    plot(family::HyperbolaAxisY, boxes(u"-5", u"5", u"1", u"1", u" "));
+    plot(CurveFamily::HyperbolaAxisY, boxes(u"-5", u"5", u"1", u"1", u" "));
     EXPECT_EQ(state.y_unit, 1.0);  // √26 / 6 < 1
     const auto lines = surface.linesIn(kYellow);
     ASSERT_FALSE(lines.empty());
@@ -289,7 +289,7 @@ std::vector<float> strokeColumns(const std::vector<test::RecordedLine>& lines)
 
 TEST_F(Plotting, HyperbolaWithXAxisFillsBothBranchesAndNotTheGap)
 {
-    plot(family::HyperbolaAxisX, boxes(u"-5", u"5", u"1", u"1", u" "));
+    plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"1", u"1", u" "));
     const std::vector<float> columns = strokeColumns(surface.linesIn(kYellow));
     ASSERT_FALSE(columns.empty());
     EXPECT_TRUE(std::none_of(columns.begin(), columns.end(), [](float x) { return x > 2900.01F && x < 3699.99F; }));
@@ -300,7 +300,7 @@ TEST_F(Plotting, HyperbolaWithXAxisFillsBothBranchesAndNotTheGap)
 
 TEST_F(Plotting, HyperbolaWithXAxisPushesAStartInTheGapToTheVertex)
 {
-    plot(family::HyperbolaAxisX, boxes(u"0", u"5", u"1", u"1", u" "));
+    plot(CurveFamily::HyperbolaAxisX, boxes(u"0", u"5", u"1", u"1", u" "));
     EXPECT_EQ(state.x_start, 1.0);
     const std::vector<float> columns = strokeColumns(surface.linesIn(kYellow));
     ASSERT_FALSE(columns.empty());
@@ -310,7 +310,7 @@ TEST_F(Plotting, HyperbolaWithXAxisPushesAStartInTheGapToTheVertex)
 TEST_F(Plotting, HyperbolaWithXAxisStartMovedInsideTheGapDrawsTheRest)
 {
     // a = 1.4 moves the start 0 to round(1.4) = 1, still between the branches.
-    EXPECT_EQ(plot(family::HyperbolaAxisX, boxes(u"0", u"5", u"1.4", u"1", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"0", u"5", u"1.4", u"1", u" ")).refusal, PlotRefusal::None);
     EXPECT_EQ(state.x_start, 1.0);
     EXPECT_EQ(state.y_start, 0.0);
     const auto lines = surface.linesIn(kYellow);
@@ -323,20 +323,20 @@ TEST_F(Plotting, HyperbolaWithXAxisRefusesNonPositiveAxesAndChangesNothing)
 {
     state.x_unit = 3.0;
     state.x_start = 42.0;
-    EXPECT_EQ(plot(family::HyperbolaAxisX, boxes(u"-5", u"5", u"0", u"1", u" ")).refusal, PlotRefusal::AxesNotPositive);
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"0", u"1", u" ")).refusal, PlotRefusal::AxesNotPositive);
     EXPECT_TRUE(surface.lines.empty());
     EXPECT_FALSE(surface.labels.has_value());
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
     EXPECT_EQ(state.x_unit, 3.0);
     EXPECT_EQ(state.x_start, 42.0);
     // A vertex too far out to round does not hide the reason.
-    EXPECT_EQ(plot(family::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"0", u" ")).refusal,
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"0", u" ")).refusal,
               PlotRefusal::AxesNotPositive);
 }
 
 TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
 {
-    plot(family::ParabolaRight, boxes(u"0", u"5", u"1", u" ", u" "));
+    plot(CurveFamily::ParabolaRight, boxes(u"0", u"5", u"1", u" ", u" "));
     EXPECT_DOUBLE_EQ(state.y_end, std::sqrt(10.0));
     EXPECT_EQ(state.y_unit, 1.0);
     std::vector<float> columns = strokeColumns(surface.linesIn(kYellow));
@@ -345,7 +345,7 @@ TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
     EXPECT_NEAR(columns.back(), 5300.0F, 4.01);
 
     surface.lines.clear();
-    plot(family::ParabolaLeft, boxes(u"-4.7", u"0", u"1", u" ", u" "));
+    plot(CurveFamily::ParabolaLeft, boxes(u"-4.7", u"0", u"1", u" ", u" "));
     columns = strokeColumns(surface.linesIn(kYellow));
     ASSERT_FALSE(columns.empty());
     EXPECT_FLOAT_EQ(columns.front(), 3300.0F - 400.0F * 4.7F) << "strokes start at the unrounded minimum";
@@ -354,7 +354,7 @@ TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
 
 TEST_F(Plotting, ParabolaLeftWithNegativeAKeepsOnlyRealStrokes)
 {
-    EXPECT_EQ(plot(family::ParabolaLeft, boxes(u"-5", u"0", u"-1", u" ", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::ParabolaLeft, boxes(u"-5", u"0", u"-1", u" ", u" ")).refusal, PlotRefusal::None);
     const auto lines = surface.linesIn(kYellow);
     EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const auto& line) { return line.finite(); }));
     EXPECT_LE(lines.size(), 2U) << "only x = 0 has a (zero) height";
@@ -362,7 +362,7 @@ TEST_F(Plotting, ParabolaLeftWithNegativeAKeepsOnlyRealStrokes)
 
 TEST_F(Plotting, VerticalLineIsASteepBlueHyperbola)
 {
-    plot(family::VerticalLine, boxes(u"1", u"1", u"5", u"5", u" "));
+    plot(CurveFamily::VerticalLine, boxes(u"1", u"1", u"5", u"5", u" "));
     EXPECT_EQ(state.y_unit, 166667.0);
     EXPECT_EQ(labels().y[1], "166667");
     EXPECT_EQ(labels().y[6], "1000002");
@@ -377,7 +377,7 @@ TEST_F(Plotting, VerticalLineIsASteepBlueHyperbola)
 
 struct RefusalCase {
     const char* name;
-    int family;
+    CurveFamily family;
     BoxTexts boxes;
     PlotRefusal refusal;
 };
@@ -404,30 +404,30 @@ TEST_P(Refusals, ChangeNothing)
 INSTANTIATE_TEST_SUITE_P(
     Grapher, Refusals,
     ::testing::Values(
-        RefusalCase{"startBeyondSixteenBits", family::Linear, boxes(u"40000", u"50000", u"1", u"0", u" "),
+        RefusalCase{"startBeyondSixteenBits", CurveFamily::Linear, boxes(u"40000", u"50000", u"1", u"0", u" "),
                     PlotRefusal::StartOutOfRange},
-        RefusalCase{"startBelowSixteenBits", family::Ellipse, boxes(u"-32769", u"5", u"40000", u"4", u" "),
+        RefusalCase{"startBelowSixteenBits", CurveFamily::Ellipse, boxes(u"-32769", u"5", u"40000", u"4", u" "),
                     PlotRefusal::StartOutOfRange},
-        RefusalCase{"linearOverflow", family::Linear, boxes(u"-5", u"1E+308", u"1E+308", u"0", u" "),
+        RefusalCase{"linearOverflow", CurveFamily::Linear, boxes(u"-5", u"1E+308", u"1E+308", u"0", u" "),
                     PlotRefusal::Overflow},
-        RefusalCase{"quadraticVertexOverflow", family::Quadratic, boxes(u"-5", u"5", u"1", u"1E+300", u"0"),
+        RefusalCase{"quadraticVertexOverflow", CurveFamily::Quadratic, boxes(u"-5", u"5", u"1", u"1E+300", u"0"),
                     PlotRefusal::Overflow},
-        RefusalCase{"sineArgumentOverflow", family::Sine, boxes(u"-5", u"5", u"1", u"1E+308", u" "),
+        RefusalCase{"sineArgumentOverflow", CurveFamily::Sine, boxes(u"-5", u"5", u"1", u"1E+308", u" "),
                     PlotRefusal::Overflow},
-        RefusalCase{"circleExtentOverflow", family::Circle, boxes(u" ", u" ", u"1E+308", u"0", u"1E+308"),
+        RefusalCase{"circleExtentOverflow", CurveFamily::Circle, boxes(u" ", u" ", u"1E+308", u"0", u"1E+308"),
                     PlotRefusal::Overflow},
-        RefusalCase{"hyperbolaSquareOverflow", family::HyperbolaAxisY, boxes(u"-5", u"1E+200", u"1", u"1", u" "),
+        RefusalCase{"hyperbolaSquareOverflow", CurveFamily::HyperbolaAxisY, boxes(u"-5", u"1E+200", u"1", u"1", u" "),
                     PlotRefusal::Overflow},
-        RefusalCase{"verticalLineFarOut", family::VerticalLine, boxes(u"1E+200", u"1E+200", u" ", u" ", u" "),
+        RefusalCase{"verticalLineFarOut", CurveFamily::VerticalLine, boxes(u"1E+200", u"1E+200", u" ", u" ", u" "),
                     PlotRefusal::Overflow},
-        RefusalCase{"vertexBeyondSixteenBits", family::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"1", u" "),
+        RefusalCase{"vertexBeyondSixteenBits", CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"1", u" "),
                     PlotRefusal::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Plotting, AVastDomainOnAnExistingFrameSamplesOnlyTheVisiblePart)
 {
-    state.scale_set = 1;
-    plot(family::Sine, boxes(u"-30000", u"1E+300", u"1", u"1", u" "));
+    state.scale_set = true;
+    plot(CurveFamily::Sine, boxes(u"-30000", u"1E+300", u"1", u"1", u" "));
     const auto segments = surface.linesIn(kRed);
     ASSERT_FALSE(segments.empty());
     EXPECT_LT(segments.size(), 2000U);
@@ -438,9 +438,9 @@ TEST_F(Plotting, AVastDomainOnAnExistingFrameSamplesOnlyTheVisiblePart)
 
 TEST_F(Plotting, FamilySixDrawsNothing)
 {
-    EXPECT_EQ(plot(family::EqualScale, boxes(u"", u"", u"", u"", u"")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::EqualScale, boxes(u"", u"", u"", u"", u"")).refusal, PlotRefusal::None);
     EXPECT_TRUE(surface.lines.empty());
-    EXPECT_EQ(state.scale_set, 0);
+    EXPECT_FALSE(state.scale_set);
 }
 
 }  // namespace

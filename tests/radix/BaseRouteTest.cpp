@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"emptyToDecimalIsZero", Hexadecimal, Decimal, u"", u"0"},
                       RouteCase{"emptyBetweenNonDecimalIsEmpty", Binary, Hexadecimal, u"", u""},
                       RouteCase{"emptyFromDecimalIsEmpty", Decimal, Octal, u"", u""},
+                      RouteCase{"decimalTrailingPointWhileTyping", Decimal, Binary, u"5.", u"101"},
                       RouteCase{"smallValueKeepsItsDigits", Binary, Octal, u"0.00000000000001", u".00002"}),
     [](const auto& row) { return std::string(row.param.name); });
 

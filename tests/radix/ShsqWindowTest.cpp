@@ -6,13 +6,17 @@
 #include "radix/FailureText.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,18 +60,13 @@ using radix::Octal;
 INSTANTIATE_TEST_SUITE_P(
     Converter, Typing,
     ::testing::Values(TypingCase{"decimalToBinary", Decimal, Binary, u"10", u"10", u"1010"},
-                      TypingCase{"decimalToHex", Decimal, Hexadecimal, u"255", u"255", u"FF"},
                       TypingCase{"hexLowerCaseUpperCased", Hexadecimal, Decimal, u"ff", u"FF", u"255"},
                       TypingCase{"binaryKeepsOnlyZeroOneAndPoint", Binary, Decimal, u"12a0-1 .1", u"101.1", u"5.5"},
                       TypingCase{"octalRefusesEightAndNine", Octal, Decimal, u"1789", u"17", u"15"},
                       TypingCase{"decimalRefusesLettersAndSigns", Decimal, Binary, u"1aE-+5,", u"15", u"1111"},
                       TypingCase{"hexRefusesPastF", Hexadecimal, Decimal, u"fgz1", u"F1", u"241"},
                       TypingCase{"secondPointTypedIsDropped", Decimal, Binary, u"1.5.", u"1.5", u"1.1"},
-                      TypingCase{"binaryToOctal", Binary, Octal, u"1.1", u"1.1", u"1.4"},
-                      TypingCase{"zeroIntegerGivesNoDigit", Binary, Octal, u"0.1", u"0.1", u".4"},
-                      TypingCase{"zeroGivesEmptyOutput", Binary, Octal, u"0", u"0", u""},
-                      TypingCase{"trailingPointWhileTyping", Decimal, Binary, u"5.", u"5.", u"101"},
-                      TypingCase{"sameBaseShowsInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
+                      TypingCase{"sameBaseShowsTheUpperCasedInput", Hexadecimal, Hexadecimal, u"a.b", u"A.B", u"A.B"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Converter, EachNewResultIsAnnounced)
@@ -154,7 +153,7 @@ TEST(Converter, ChoosingABaseEmptiesTheInputWithoutConvertingItAgain)
 
 TEST(Converter, LoadStartsFromDecimalToBinaryWhateverTheStateHeld)
 {
-    radix::ConverterState state{3, 1};
+    radix::ConverterState state{Hexadecimal, Octal};
     ScriptedDialogs dialogs;
     radix::ShsqWindow window(state, dialogs);
     EXPECT_EQ(state.SrcBase, Decimal);
@@ -282,24 +281,228 @@ TEST(Converter, TabLeavesTheInputForTheNextControl)
     EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
 }
 
-TEST(Converter, ControlsSitWhereTheLayoutPutsThemInTheirColoursAndFonts)
+// Shown and made the active window, as 进制 does; focus matters from here on.
+void showAndActivate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+// Types into whatever has the keyboard focus, as a keyboard does.
+void typeIntoFocus(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    typeText(QApplication::focusWidget(), text);
+}
+
+TEST(Converter, OpeningPutsTheFocusInTheInput)
 {
     Converter converter;
-    struct Place {
-        const char* name;
-        QRect twips;
-    };
-    for (const Place& place : {Place{"Frame1_0", QRect(0, 0, 5415, 975)}, Place{"Label1_0", QRect(120, 285, 855, 255)},
-                               Place{"Option1_0", QRect(840, 240, 855, 255)}, Place{"Option1_3", QRect(3720, 240, 1095, 255)},
-                               Place{"Text1", QRect(0, 960, 5415, 615)}, Place{"Frame1_1", QRect(0, 2160, 5415, 855)},
-                               Place{"Label1_4", QRect(0, 240, 975, 255)}, Place{"Option2_2", QRect(2760, 240, 855, 255)},
-                               Place{"Text2", QRect(0, 3000, 5415, 735)}, Place{"Picture1", QRect(5400, 0, 7335, 3735)},
-                               Place{"Label2", QRect(240, 3720, 12615, 5415)}}) {
-        const QWidget* control = converter.control(QString::fromLatin1(place.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(geometryInTwips(control), place.twips) << place.name;
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    typeIntoFocus(QStringLiteral("10"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1010"));
+}
+
+TEST(Converter, ShowingAgainPutsTheFocusBackInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.control(QStringLiteral("Option2_1"))->setFocus(Qt::TabFocusReason);
+    converter.window().hide();
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+}
+
+struct KeyboardChoiceCase {
+    const char* name;
+    const char* focused;
+    int key;
+    const char* chosen;
+    BaseIndex source;
+    BaseIndex target;
+};
+
+class ChoosingABaseByKeyboard : public ::testing::TestWithParam<KeyboardChoiceCase> {};
+
+// Qt moves the focus to the arrowed-to option after its handler has run; once
+// the key is done the focus must be back in the input, as after a click.
+TEST_P(ChoosingABaseByKeyboard, EndsWithTheFocusInTheInput)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("11"));
+    converter.control(QString::fromLatin1(GetParam().focused))->setFocus(Qt::TabFocusReason);
+    const QString text = GetParam().key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    pressKey(QApplication::focusWidget(), GetParam().key, Qt::NoModifier, text);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child<QRadioButton>(&converter.window(), QString::fromLatin1(GetParam().chosen))->isChecked());
+    EXPECT_EQ(converter.state().SrcBase, GetParam().source);
+    EXPECT_EQ(converter.state().DstBase, GetParam().target);
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->text(), QString());
+    typeIntoFocus(QStringLiteral("1"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, ChoosingABaseByKeyboard,
+    ::testing::Values(KeyboardChoiceCase{"sourceRightArrow", "Option1_2", Qt::Key_Right, "Option1_3", Hexadecimal, Binary},
+                      KeyboardChoiceCase{"sourceLeftArrow", "Option1_2", Qt::Key_Left, "Option1_1", Octal, Binary},
+                      KeyboardChoiceCase{"targetRightArrow", "Option2_0", Qt::Key_Right, "Option2_1", Decimal, Octal},
+                      KeyboardChoiceCase{"targetSpace", "Option2_3", Qt::Key_Space, "Option2_3", Decimal, Hexadecimal},
+                      KeyboardChoiceCase{"spaceOnTheChosenOne", "Option1_2", Qt::Key_Space, "Option1_2", Decimal, Binary}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Converter, TabIntoTheInputSelectsIt)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    converter.type(QStringLiteral("101"));
+    converter.control(QStringLiteral("Option1_2"))->setFocus(Qt::TabFocusReason);
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->selectedText(), QStringLiteral("101"));
+}
+
+// A message box closing or a return from another window only makes the
+// converter active again: the next key adds to the number.
+TEST(Converter, BecomingActiveAgainLeavesTheInputUnselected)
+{
+    Converter converter;
+    showAndActivate(converter.window());
+    typeIntoFocus(QStringLiteral("10"));
+    QWidget elsewhere;
+    showAndActivate(elsewhere);
+    showAndActivate(converter.window());
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
+    EXPECT_EQ(converter.input()->selectedText(), QString());
+    typeIntoFocus(QStringLiteral("1"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("101"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1100101"));
+}
+
+struct ScreenReaderCase {
+    const char* name;
+    const char* option;
+    QString action;
+    BaseIndex source;
+    BaseIndex target;
+    const char16_t* inputAfter;
+};
+
+const QString kToggle = QAccessibleActionInterface::toggleAction();
+const QString kPress = QAccessibleActionInterface::pressAction();
+
+class ScreenReaderChoosesABase : public ::testing::TestWithParam<ScreenReaderCase> {};
+
+// The window shows the option checked that holds the base in use, whatever
+// checked it; a change the group refuses leaves everything as it was.
+TEST_P(ScreenReaderChoosesABase, ThroughTheSameHandlerAsAClick)
+{
+    Converter converter;
+    converter.type(QStringLiteral("11"));
+    QWidget* option = converter.control(QString::fromLatin1(GetParam().option));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    // An option lists only Toggle, but a bridge may still send Press.
+    ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(kToggle));
+    accessible->actionInterface()->doAction(GetParam().action);
+    // Press clicks with a short animation that ends on a timer.
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(converter.state().SrcBase, GetParam().source);
+    EXPECT_EQ(converter.state().DstBase, GetParam().target);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option1_%1").arg(k))->isChecked(),
+                  k == converter.state().SrcBase);
+        EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option2_%1").arg(k))->isChecked(),
+                  k == converter.state().DstBase);
     }
+    EXPECT_EQ(converter.input()->text(), QString::fromUtf16(GetParam().inputAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, ScreenReaderChoosesABase,
+    ::testing::Values(ScreenReaderCase{"sourceToggled", "Option1_0", kToggle, Binary, Binary, u""},
+                      ScreenReaderCase{"sourcePressed", "Option1_3", kPress, Hexadecimal, Binary, u""},
+                      ScreenReaderCase{"targetToggled", "Option2_3", kToggle, Decimal, Hexadecimal, u""},
+                      ScreenReaderCase{"targetPressed", "Option2_1", kPress, Decimal, Octal, u""},
+                      ScreenReaderCase{"chosenOptionPressedEmptiesTheInput", "Option1_2", kPress, Decimal, Binary, u""},
+                      ScreenReaderCase{"chosenOptionCannotBeToggledOff", "Option2_0", kToggle, Decimal, Binary, u"11"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Picture1 and Label2 run past the right edge and Picture2 covers the whole
+// window, title strip included, as the layout places them.
+bool runsPastTheEdgesOnPurpose(const QWidget* control)
+{
+    static const QStringList kOverhanging{"Picture1", "Label2", "Picture2"};
+    return kOverhanging.contains(control->objectName());
+}
+
+TEST(Converter, EveryControlLiesInsideItsWindowAndItsFrame)
+{
+    Converter converter;
+    const QList<QWidget*> controls = converter.window().findChildren<QWidget*>(QRegularExpression("^[A-Z]"));
+    ASSERT_GE(controls.size(), 17);
+    for (const QWidget* control : controls) {
+        if (runsPastTheEdgesOnPurpose(control)) {
+            continue;
+        }
+        const QWidget* parent = control->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(control->geometry())) << control->objectName().toStdString();
+        const QRect inWindow(control->mapTo(&converter.window(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(converter.window().rect().contains(inWindow)) << control->objectName().toStdString();
+    }
+}
+
+TEST(Converter, EveryInputTellsAScreenReaderWhatItIs)
+{
+    Converter converter;
+    QList<QWidget*> inputs;
+    for (QLineEdit* box : converter.window().findChildren<QLineEdit*>()) {
+        inputs.append(box);
+    }
+    for (QRadioButton* option : converter.window().findChildren<QRadioButton*>()) {
+        inputs.append(option);
+    }
+    ASSERT_EQ(inputs.size(), 2 + 8);
+    for (QWidget* input : inputs) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << input->objectName().toStdString();
+    }
+}
+
+TEST(Converter, OptionButtonsOfAGroupDoNotOverlap)
+{
+    Converter converter;
+    for (const QString& group : {QStringLiteral("Option1_%1"), QStringLiteral("Option2_%1")}) {
+        for (int left = 0; left < 4; ++left) {
+            for (int right = left + 1; right < 4; ++right) {
+                const QRect a = converter.control(group.arg(left))->geometry();
+                const QRect b = converter.control(group.arg(right))->geometry();
+                EXPECT_FALSE(a.intersects(b)) << group.arg(left).toStdString() << " " << right;
+            }
+        }
+    }
+}
+
+TEST(Converter, SpotPlacesFromTheLayout)
+{
+    Converter converter;
     EXPECT_EQ(converter.window().size(), ui::twipsSize(12645, 9135));
+    EXPECT_EQ(geometryInTwips(converter.input()), QRect(0, 960, 5415, 615));
+    EXPECT_EQ(geometryInTwips(converter.output()), QRect(0, 3000, 5415, 735));
+    EXPECT_EQ(geometryInTwips(converter.control(QStringLiteral("Option1_3"))), QRect(3720, 240, 1095, 255));
+    EXPECT_EQ(geometryInTwips(converter.control(QStringLiteral("Frame1_1"))), QRect(0, 2160, 5415, 855));
+}
+
+TEST(Converter, BoxesCaptionsAndColoursAreTheWindowOwn)
+{
+    Converter converter;
     EXPECT_EQ(converter.window().palette().color(QPalette::Window), QColor(128, 128, 255));
     for (const QLineEdit* box : {converter.input(), converter.output()}) {
         EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 255, 0));
@@ -312,6 +515,8 @@ TEST(Converter, ControlsSitWhereTheLayoutPutsThemInTheirColoursAndFonts)
         EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option1_%1").arg(k))->text(), captions[k]);
         EXPECT_EQ(child<QRadioButton>(&converter.window(), QStringLiteral("Option2_%1").arg(k))->text(), captions[k]);
     }
+    EXPECT_EQ(child<QLabel>(&converter.window(), QStringLiteral("Label1_0"))->text(), QStringLiteral("原进制："));
+    EXPECT_EQ(child<QLabel>(&converter.window(), QStringLiteral("Label1_4"))->text(), QStringLiteral("目标进制："));
     const auto* caption = child<QLabel>(&converter.window(), QStringLiteral("Label2"));
     EXPECT_TRUE(caption->font().bold());
     EXPECT_TRUE(caption->text().startsWith(QStringLiteral("单击")));

@@ -1,7 +1,7 @@
 #include "LeibnizByText.h"
 
-#include "Dg.h"
-#include "Plsx.h"
+#include "equations/Dg.h"
+#include "equations/Plsx.h"
 #include "base/JCF.h"
 
 #include <QStringList>

@@ -3,9 +3,10 @@
 // the permutations listed as text by listPermutations, split at the commas,
 // read digit by digit, signed by permutationSign and counted by factorial.
 // Slow (it builds 3.6 million characters for order 9); it is the reference
-// leibnizDeterminant is held to.
+// leibnizDeterminant is held to in tests and the benchmark, and is not part of
+// the program.
 
-#include "SquareMatrix.h"
+#include "equations/SquareMatrix.h"
 
 #include <QString>
 
