@@ -9,8 +9,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Chinese standard buttons and a CJK font are needed at run time, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
+# Chinese standard buttons and a CJK font are needed at run time, not linked;
+# muparser is named too, so the package holds it even without shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk, libmuparser2v5")
 
 # Qt loads its X11 platform plugin at run time, so no linked library names the
 # package that holds it; without the plugin no window opens. Ask dpkg which

@@ -23,4 +23,5 @@ plugin_package=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | head -n 1 
 [ -n "$plugin_package" ] || { echo "no installed package holds Qt's X11 platform plugin"; exit 1; }
 echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$plugin_package" ||
   { echo "package does not depend on $plugin_package, which holds Qt's X11 platform plugin: $depends"; exit 1; }
+echo "$depends" | grep -q 'libmuparser2v5' || { echo "package lacks muparser: $depends"; exit 1; }
 echo "package is complete"

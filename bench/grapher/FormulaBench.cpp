@@ -1,0 +1,36 @@
+// One plot of a typed function, as 作图 does it: y = sin(x)·x² on −100..100
+// compiled, sampled twice per pixel column of the canvas, fitted and traced.
+
+#include "grapher/CurveTrace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace molan::grapher;
+
+void WaveOnMinus100To100(benchmark::State& state)
+{
+    // x_unit 15 for a largest |x| of 100: 200 / 15 cells of 400 twips, 15 twips a pixel.
+    const double columns = 200.0 / 15.0 * 400.0 / 15.0;
+    std::size_t points = 0;
+    for (auto _ : state) {
+        CompileResult compiled = compileFormula(QStringLiteral("sin(x)·x²"));
+        auto& formula = std::get<CompiledFormula>(compiled);
+        const std::vector<CurvePoint> samples = sampleFormula(formula, -100.0, 100.0, curveSampleCount(columns));
+        const double yUnit = std::floor(*showableLargestY(samples) / 6.0) + 1.0;
+        const CurveView view{-6.9 * yUnit, 6.25 * yUnit, yUnit * 15.0 / 400.0};
+        const std::vector<CurvePolyline> lines = traceCurve(formula, samples, view);
+        points = lines.front().size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+
+}  // namespace
+
+BENCHMARK(WaveOnMinus100To100)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
