@@ -55,7 +55,6 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
         takeAsciiTwins(edit);
     }
     showBeginningWhenUnfocused(edit);
-    edit->setCursorPosition(0);
     return edit;
 }
 

@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <algorithm>
+#include <optional>
+
 namespace molan::ui {
 namespace {
 
@@ -105,26 +108,83 @@ protected:
     }
 };
 
-class BeginningOnFocusOut final : public QObject {
+// Shows the beginning of the text while the box is not being typed in, by
+// putting the cursor at 0; where the cursor stood is kept, and typing that
+// comes before anyone moves the cursor goes on from there.
+class BeginningWhenUnfocused final : public QObject {
 public:
-    explicit BeginningOnFocusOut(QLineEdit* box) : QObject(box), box_(box) {}
+    explicit BeginningWhenUnfocused(QLineEdit* box) : QObject(box), box_(box)
+    {
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!homing_) {
+                resumeAt_.reset();
+            }
+        });
+        // setText leaves the cursor at the end and clears the modified flag; a
+        // person's edit sets it, and a person edits with the focus in the box.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!box_->isModified() && QApplication::focusWidget() != box_) {
+                showBeginning();
+            }
+        });
+    }
+
+    void showBeginning()
+    {
+        if (box_->cursorPosition() == 0) {
+            return;
+        }
+        resumeAt_ = box_->cursorPosition();
+        homing_ = true;
+        box_->setCursorPosition(0);
+        homing_ = false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_ && event->type() == QEvent::FocusOut) {
+        if (watched != box_) {
+            return QObject::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // A message box or menu opening over the window is no move of the
-            // focus: typing goes on where it stood.
+            // focus: the box stays as the person left it.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                box_->setCursorPosition(0);
+                showBeginning();
             }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            resumeAt_.reset();  // the click places the cursor
+            break;
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            resumeTyping();
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void resumeTyping()
+    {
+        if (!resumeAt_) {
+            return;
+        }
+        const int position = std::min(*resumeAt_, static_cast<int>(box_->text().size()));
+        resumeAt_.reset();
+        homing_ = true;
+        box_->setCursorPosition(position);
+        homing_ = false;
+    }
+
     QLineEdit* box_;
+    std::optional<int> resumeAt_;
+    bool homing_ = false;
 };
 
 }  // namespace
@@ -146,14 +206,9 @@ QPlainTextEdit* newMultiLineBoxTakingAsciiTwins(const QString& text, QWidget* pa
 
 void showBeginningWhenUnfocused(QLineEdit* box)
 {
-    box->installEventFilter(new BeginningOnFocusOut(box));
-    // setText leaves the cursor at the end and clears the modified flag; a
-    // person's edit sets it, and a person edits with the focus in the box.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->isModified() && QApplication::focusWidget() != box) {
-            box->setCursorPosition(0);
-        }
-    });
+    auto* beginning = new BeginningWhenUnfocused(box);
+    box->installEventFilter(beginning);
+    beginning->showBeginning();
 }
 
 }  // namespace molan::ui

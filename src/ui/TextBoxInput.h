@@ -21,8 +21,9 @@ void takeAsciiTwins(QLineEdit* box);
 // A multi-line box that takes ASCII twins the same way.
 QPlainTextEdit* newMultiLineBoxTakingAsciiTwins(const QString& text, QWidget* parent);
 
-// Back to the text's beginning whenever the program sets the text of a box
-// that does not have the focus, and whenever the focus leaves the box.
+// Shows the text's beginning whenever the program sets the text of a box that
+// does not have the focus, and whenever the focus leaves the box. Only the
+// view moves: typing that follows goes on where the cursor stood.
 void showBeginningWhenUnfocused(QLineEdit* box);
 
 }  // namespace molan::ui

@@ -149,6 +149,25 @@ TEST_F(TextBoxes, ANarrowBoxShowsItsBeginningWithoutTheFocus)
     EXPECT_EQ(narrow->cursorPosition(), 0);
 }
 
+// Only the view goes back to the beginning: typing goes on where the cursor stood.
+TEST_F(TextBoxes, TypingAfterTheProgramFilledTheBoxGoesOnAtTheEnd)
+{
+    line->setFocus();
+    area->setFocus();
+    line->setText(u"5"_qs);
+    EXPECT_EQ(line->cursorPosition(), 0);
+    typeText(line, u"-9"_qs);
+    EXPECT_EQ(line->text(), u"5-9"_qs);
+
+    line->setFocus();
+    line->setCursorPosition(1);
+    pressKey(line, Qt::Key_Tab, Qt::NoModifier, u"\t"_qs);
+    EXPECT_EQ(line->cursorPosition(), 0);
+    line->setFocus();  // given back by the program, not by Tab or a click
+    typeIntoFocus(u"7"_qs);
+    EXPECT_EQ(line->text(), u"57-9"_qs);
+}
+
 TEST_F(TextBoxes, AnotherWindowComingForwardLeavesTheCursorWhereItWas)
 {
     line->setFocus();
