@@ -48,6 +48,8 @@ protected:
                                key->nativeVirtualKey(), key->nativeModifiers(), twins, key->isAutoRepeat(),
                                static_cast<quint16>(key->count()));
                 QCoreApplication::sendEvent(receiver, &twin);
+                // An ignored twin goes on to the parents as the typed key would.
+                event->setAccepted(twin.isAccepted());
                 return true;
             }
         }
