@@ -172,6 +172,15 @@ TEST_F(Determinants, UnwritableResultFileWarnsAndTheLogStillGetsTheValue)
     EXPECT_TRUE(hls.log().contains(QStringLiteral("你输入的行列式计算结果为：-2")));
 }
 
+// The quartic picture covers the log; the value must not be written under it.
+TEST_F(Determinants, EvaluatingClosesTheQuarticPictureFirst)
+{
+    hls.press(u"Command5");
+    evaluate(QStringLiteral("2"), QStringLiteral("1 2 3 4"));
+    EXPECT_TRUE(child<QWidget>(&hls.window(), QStringLiteral("Picture1"))->isHidden());
+    EXPECT_TRUE(hls.log().contains(QStringLiteral("你输入的行列式计算结果为：-2")));
+}
+
 TEST_F(Determinants, ValueBeyondTheDoubleRangeWarnsAndWritesNothing)
 {
     evaluate(QStringLiteral("2"), QStringLiteral("1E+200 1E+200 1E+200 1E+200"));
