@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace molan {
 
 enum class MessageStyle { Plain, Critical, Warning };
@@ -19,6 +21,12 @@ public:
                              const QString& title = kAppTitle) = 0;
     // The typed text on OK; the empty text on Cancel or close.
     virtual QString askText(const QString& prompt, const QString& title) = 0;
+    // The typed text on OK, which may be empty; nothing on Cancel or close.
+    // Boxes that cannot be cancelled answer as askText does.
+    virtual std::optional<QString> askTextOrCancel(const QString& prompt, const QString& title)
+    {
+        return askText(prompt, title);
+    }
     // A file to save to, chosen in the standard save dialog; empty on Cancel.
     virtual QString askSavePath(const QString& title, const QString& suggestedName, const QString& filter) = 0;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace molan::equations {
 namespace {
@@ -39,10 +40,19 @@ QString orderRefusal(OrderVerdict verdict)
 
 void HlsWindow::Command7_Click()
 {
+    const bool computeKeyWasOn = Command8->isEnabled();
+    const double orderBefore = determinant_.detOrder;
     Command8->setEnabled(true);
-    // The box returns until an acceptable order is typed.
+    // The box returns until an acceptable order is typed or it is cancelled.
     for (;;) {
-        determinant_.detOrder = parseLeadingNumber(dialogs_.askText(messages::kAskOrder, messages::kInputTitle));
+        const std::optional<QString> answer = dialogs_.askTextOrCancel(messages::kAskOrder, messages::kInputTitle);
+        if (!answer) {
+            // Cancel or the close box: the window is as it was before the button.
+            determinant_.detOrder = orderBefore;
+            Command8->setEnabled(computeKeyWasOn);
+            return;
+        }
+        determinant_.detOrder = parseLeadingNumber(*answer);
         const QString refusal = orderRefusal(judgeOrder(determinant_.detOrder));
         if (refusal.isEmpty()) {
             break;
@@ -51,10 +61,13 @@ void HlsWindow::Command7_Click()
     }
     determinant_.detDigits = orderDigits(static_cast<int>(determinant_.detOrder));
     dialogs_.showMessage(messages::kEnterEntries, MessageStyle::Plain, messages::kHintTitle);
+    // The entries are typed next, so the keys go there.
+    Text32->setFocus(Qt::OtherFocusReason);
 }
 
 void HlsWindow::Command8_Click()
 {
+    closeQuarticPicture();
     const std::optional<std::int32_t> order = roundToInteger(determinant_.detOrder, IntWidth::Int16);
     if (!order || judgeOrder(determinant_.detOrder) != OrderVerdict::Accepted) {
         return;

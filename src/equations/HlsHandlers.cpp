@@ -7,6 +7,7 @@
 
 #include "base/NumberText.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,9 +60,40 @@ void HlsWindow::Command5_Click()
 {
     Picture1->show();
     Picture1->raise();
+    // Esc, Enter or Space close it again, so it takes the keys.
+    Picture1->setFocus(Qt::OtherFocusReason);
 }
 
-void HlsWindow::Picture1_Click() { Picture1->hide(); }
+void HlsWindow::Picture1_Click() { closeQuarticPicture(); }
+
+void HlsWindow::closeQuarticPicture()
+{
+    if (Picture1->isHidden()) {
+        return;
+    }
+    const bool hadFocus = Picture1->hasFocus() || focusWidget() == Picture1;
+    Picture1->hide();
+    if (hadFocus) {
+        Command5->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool HlsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Picture1_Click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
 
 void HlsWindow::Label6_Click()
 {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <iterator>
+
 namespace molan::equations {
 namespace {
 
@@ -93,7 +95,16 @@ struct SolveButtonLayout {
     const char16_t* name;
     const char16_t* caption;
     int height;
-    void (HlsWindow::*handler)();
+    const char16_t* description;  // which equation it solves, for screen readers
+};
+
+// In the order of the frames down the window.
+const SolveButtonLayout kSolveButtons[] = {
+    {0, u"Command1", u"求根", 495, u"求二次方程 ax²+bx+c=0 的根"},
+    {2, u"Command3", u"求根", 495, u"求三次方程 ax³+bx²+cx+d=0 的根"},
+    {3, u"Command5", u"求根", 495, u"四次方程 ax⁴+bx³+cx²+dx+e=0：显示求根示例"},
+    {1, u"Command2", u"求解", 1215, u"解二元一次方程组（x、y）"},
+    {4, u"Command6", u"求解", 1815, u"解三元一次方程组（x、y、z）"},
 };
 
 QColor boxColour(const QWidget* window, BoxColour colour)
@@ -139,6 +150,7 @@ HlsWindow::HlsWindow(EquationsState& state, DeterminantSettings& determinant, Di
     buildEquationLabels();
     buildDeterminantControls();
     buildPicture();
+    buildKeyboardOrder();
     Form_Load();
 }
 
@@ -185,19 +197,45 @@ void HlsWindow::buildCoefficientFrames()
         box->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
         ui::setFaceColor(box, boxColour(this, row.colour));
     }
-    const SolveButtonLayout buttons[] = {
-        {0, u"Command1", u"求根", 495, &HlsWindow::Command1_Click},
-        {2, u"Command3", u"求根", 495, &HlsWindow::Command3_Click},
-        {3, u"Command5", u"求根", 495, &HlsWindow::Command5_Click},
-        {1, u"Command2", u"求解", 1215, &HlsWindow::Command2_Click},
-        {4, u"Command6", u"求解", 1815, &HlsWindow::Command6_Click},
-    };
-    for (const SolveButtonLayout& row : buttons) {
+    // The handlers are private, so they are paired with the rows here, in the rows' order.
+    using Handler = void (HlsWindow::*)();
+    const Handler handlers[] = {&HlsWindow::Command1_Click, &HlsWindow::Command3_Click, &HlsWindow::Command5_Click,
+                                &HlsWindow::Command2_Click, &HlsWindow::Command6_Click};
+    static_assert(std::size(handlers) == std::size(kSolveButtons));
+    const Handler* handler = handlers;
+    for (const SolveButtonLayout& row : kSolveButtons) {
         const bool rootButton = QStringView(row.caption) == u"求根";
         QPushButton* button = ui::addButton(coefficientFrame(row.frame), QString::fromUtf16(row.name),
                                             QString::fromUtf16(row.caption), {5160, 480, 615, row.height});
         button->setFont(ui::makeFont(ui::FontFace::SimSun, rootButton ? 9 : 12, true));
-        connect(button, &QPushButton::clicked, this, row.handler);
+        button->setAccessibleDescription(QString::fromUtf16(row.description));
+        connect(button, &QPushButton::clicked, this, *handler++);
+    }
+    Command5 = findChild<QPushButton*>(QStringLiteral("Command5"));
+}
+
+// Tab walks each equation's boxes and then its solve button, frame by frame
+// down the window; Enter in a box presses that button.
+void HlsWindow::buildKeyboardOrder()
+{
+    QList<QWidget*> order;
+    for (const SolveButtonLayout& button : kSolveButtons) {
+        auto* solve = findChild<QPushButton*>(QString::fromUtf16(button.name));
+        for (const BoxLayout& row : kCoefficientBoxes) {
+            if (row.frame != button.frame) {
+                continue;
+            }
+            auto* box = findChild<QLineEdit*>(QString::fromUtf16(row.name));
+            order << box;
+            connect(box, &QLineEdit::returnPressed, solve, &QPushButton::click);
+        }
+        order << solve;
+    }
+    for (const char* name : {"Command7", "Command8", "Text32", "Command4", "HScroll1", "Text4"}) {
+        order << findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    for (qsizetype k = 1; k < order.size(); ++k) {
+        setTabOrder(order[k - 1], order[k]);
     }
 }
 
@@ -232,8 +270,10 @@ void HlsWindow::buildPicture()
     Picture1->setWordWrap(false);
     Picture1->setPixmap(QPixmap::fromImage(drawQuarticExample()));
     Picture1->setAutoFillBackground(true);
-    Picture1->setAccessibleName(QStringLiteral("四次方程求根示例（单击返回）"));
+    Picture1->setAccessibleName(QStringLiteral("四次方程求根示例（单击或按 Esc、回车、空格返回）"));
+    Picture1->setFocusPolicy(Qt::StrongFocus);
     ui::onClick(Picture1, [this] { Picture1_Click(); });
+    Picture1->installEventFilter(this);
 }
 
 }  // namespace molan::equations

@@ -1,5 +1,6 @@
 // The four numbered solvers: each uses up a problem number first, reads its
-// frame's boxes and appends a worked solution to the log.
+// frame's boxes and appends a worked solution to the log. Each first closes
+// the quartic example picture, so the new lines are not written under it.
 
 #include "HlsWindow.h"
 
@@ -31,6 +32,7 @@ void HlsWindow::writeSolution(const Solution& solution)
 
 void HlsWindow::Command1_Click()
 {
+    closeQuarticPicture();
     ++state_.problemNo;
     const QuadraticCoefficients k{coefficient(u"Text1"), coefficient(u"Text2"), coefficient(u"Text3")};
     writeSolution(solveQuadratic(state_.problemNo, k));
@@ -38,6 +40,7 @@ void HlsWindow::Command1_Click()
 
 void HlsWindow::Command3_Click()
 {
+    closeQuarticPicture();
     ++state_.problemNo;
     const CubicCoefficients k{coefficient(u"Text13"), coefficient(u"Text12"), coefficient(u"Text11"),
                               coefficient(u"Text14")};
@@ -46,6 +49,7 @@ void HlsWindow::Command3_Click()
 
 void HlsWindow::Command2_Click()
 {
+    closeQuarticPicture();
     ++state_.problemNo;
     const TwoEquations s{coefficient(u"Text7"),  coefficient(u"Text6"), coefficient(u"Text5"),
                          coefficient(u"Text10"), coefficient(u"Text9"), coefficient(u"Text8")};
@@ -54,6 +58,7 @@ void HlsWindow::Command2_Click()
 
 void HlsWindow::Command6_Click()
 {
+    closeQuarticPicture();
     ++state_.problemNo;
     const ThreeEquations s{
         coefficient(u"Text23"), coefficient(u"Text24"), coefficient(u"Text25"), coefficient(u"Text26"),

@@ -30,6 +30,10 @@ public:
     // The solution log as written, line breaks CR LF.
     const QString& logText() const { return log_; }
 
+protected:
+    // Keys on the quartic example picture.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Layout (HlsLayout.cpp, HlsEquationLabels.cpp)
     void buildLogFrame();
@@ -37,6 +41,7 @@ private:
     void buildEquationLabels();
     void buildDeterminantControls();
     void buildPicture();
+    void buildKeyboardOrder();
     QGroupBox* coefficientFrame(int index) const;
 
     // Handlers of the log, the picture and Label6 (HlsHandlers.cpp)
@@ -45,6 +50,7 @@ private:
     void HScroll1_Change(int value);
     void Command5_Click();
     void Picture1_Click();
+    void closeQuarticPicture();
     void Label6_Click();
 
     // Solvers (HlsSolverHandlers.cpp)
@@ -70,6 +76,7 @@ private:
     QPlainTextEdit* Text4 = nullptr;
     QPlainTextEdit* Text32 = nullptr;
     QScrollBar* HScroll1 = nullptr;
+    QPushButton* Command5 = nullptr;
     QPushButton* Command8 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Picture1 = nullptr;

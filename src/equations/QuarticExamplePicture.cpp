@@ -91,7 +91,7 @@ void drawNote(QPainter& painter)
     painter.setFont(ui::makeFont(ui::FontFace::SimSun, 9, false));
     painter.drawText(band.adjusted(8, 2, -8, -2), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                      QStringLiteral("本程序不直接求四次方程的根。多元线性方程组可用“计算行列式”求出 D、Dx…，"
-                                    "再按克莱姆法则相除。单击此图返回解题过程。"));
+                                    "再按克莱姆法则相除。单击此图或按 Esc 返回解题过程。"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "TextBoxInput.h"
 #include "Twips.h"
 
 #include <QGroupBox>
@@ -46,18 +47,26 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, Twip
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, TwipsBox box,
-                      const QString& accessibleName)
+                      const QString& accessibleName, FullWidthInput fullWidth)
 {
     auto* edit = place(new QLineEdit(text, parent), name, box);
     edit->setAccessibleName(accessibleName);
+    if (fullWidth == FullWidthInput::AsciiTwins) {
+        takeAsciiTwins(edit);
+    }
+    showBeginningWhenUnfocused(edit);
     return edit;
 }
 
 QPlainTextEdit* addMultiLineTextBox(QWidget* parent, const QString& name, const QString& text, TwipsBox box,
-                                    const QString& accessibleName)
+                                    const QString& accessibleName, FullWidthInput fullWidth)
 {
-    auto* edit = place(new QPlainTextEdit(text, parent), name, box);
+    QPlainTextEdit* edit = fullWidth == FullWidthInput::AsciiTwins ? newMultiLineBoxTakingAsciiTwins(text, parent)
+                                                                   : new QPlainTextEdit(text, parent);
+    place(edit, name, box);
     edit->setAccessibleName(accessibleName);
+    // A tab character would be an entry nobody sees; Tab moves on instead.
+    edit->setTabChangesFocus(true);
     return edit;
 }
 

@@ -31,10 +31,18 @@ void QtDialogs::showMessage(const QString& text, MessageStyle style, const QStri
 
 QString QtDialogs::askText(const QString& prompt, const QString& title)
 {
+    return askTextOrCancel(prompt, title).value_or(QString());
+}
+
+std::optional<QString> QtDialogs::askTextOrCancel(const QString& prompt, const QString& title)
+{
     bool accepted = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, QString(), &accepted);
-    return accepted ? text : QString();
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 QString QtDialogs::askSavePath(const QString& title, const QString& suggestedName, const QString& filter)

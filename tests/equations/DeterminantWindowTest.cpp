@@ -65,6 +65,28 @@ TEST_F(Determinants, OrderBoxReturnsUntilAWholeOrderFromTwoToNine)
     EXPECT_TRUE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
 }
 
+TEST_F(Determinants, CancellingTheOrderBoxEndsTheQuestionAndChangesNothing)
+{
+    hls.dialogs.queueCancel();
+    hls.press(u"Command7");
+    EXPECT_EQ(hls.dialogs.questions().size(), 1u);
+    EXPECT_TRUE(hls.dialogs.messages().empty());
+    EXPECT_FALSE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
+    EXPECT_EQ(hls.determinant.detOrder, 0.0);
+    EXPECT_TRUE(hls.determinant.detDigits.isEmpty());
+
+    // A refused answer first: its message, then Cancel keeps the order given before.
+    hls.acceptOrder(QStringLiteral("3"));
+    hls.dialogs.queueAnswer(QStringLiteral("10"));
+    hls.dialogs.queueCancel();
+    hls.press(u"Command7");
+    EXPECT_EQ(hls.dialogs.questions().size(), 2u);
+    EXPECT_EQ(hls.dialogs.messages(), (std::vector<RecordedMessage>{{kAboveNine, MessageStyle::Critical, kHint}}));
+    EXPECT_EQ(hls.determinant.detOrder, 3.0);
+    EXPECT_EQ(hls.determinant.detDigits, QStringLiteral("123"));
+    EXPECT_TRUE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
+}
+
 struct DeterminantCase {
     const char* name;
     const char* order;
@@ -147,6 +169,15 @@ TEST_F(Determinants, UnwritableResultFileWarnsAndTheLogStillGetsTheValue)
     ASSERT_EQ(hls.dialogs.messages().size(), 1u);
     EXPECT_EQ(hls.dialogs.messages()[0].style, MessageStyle::Warning);
     EXPECT_TRUE(hls.dialogs.messages()[0].text.contains(QDir::toNativeSeparators(resultPath())));
+    EXPECT_TRUE(hls.log().contains(QStringLiteral("你输入的行列式计算结果为：-2")));
+}
+
+// The quartic picture covers the log; the value must not be written under it.
+TEST_F(Determinants, EvaluatingClosesTheQuarticPictureFirst)
+{
+    hls.press(u"Command5");
+    evaluate(QStringLiteral("2"), QStringLiteral("1 2 3 4"));
+    EXPECT_TRUE(child<QWidget>(&hls.window(), QStringLiteral("Picture1"))->isHidden());
     EXPECT_TRUE(hls.log().contains(QStringLiteral("你输入的行列式计算结果为：-2")));
 }
 

@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -75,6 +76,34 @@ public:
         dialogs.queueAnswer(order);
         press(u"Command7");
         dialogs.clear();
+    }
+
+    // Shown and active, so the focus and the keys behave as on a desktop.
+    void showActive()
+    {
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+    }
+
+    void focus(const char16_t* name)
+    {
+        auto* control = child<QWidget>(window_.get(), QString::fromUtf16(name));
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::OtherFocusReason);
+    }
+
+    // One key to whichever control has the focus.
+    void key(int code, const QString& text = QString())
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        pressKey(focused, code, Qt::NoModifier, text);
+    }
+
+    QString focusedName() const
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused == nullptr ? QString() : focused->objectName();
     }
 
     const QString& log() const { return window_->logText(); }

@@ -14,6 +14,11 @@ void ScriptedDialogs::showMessage(const QString& text, MessageStyle style, const
 
 QString ScriptedDialogs::askText(const QString& prompt, const QString& title)
 {
+    return askTextOrCancel(prompt, title).value_or(QString());
+}
+
+std::optional<QString> ScriptedDialogs::askTextOrCancel(const QString& prompt, const QString& title)
+{
     questions_.push_back({prompt, title});
     if (answers_.empty()) {
         ADD_FAILURE() << "input box opened with no scripted answer: " << prompt.toStdString();
@@ -22,9 +27,9 @@ QString ScriptedDialogs::askText(const QString& prompt, const QString& title)
             std::fprintf(stderr, "input box asked again and again with no scripted answer\n");
             std::abort();
         }
-        return {};
+        return std::nullopt;
     }
-    QString answer = answers_.front();
+    std::optional<QString> answer = answers_.front();
     answers_.pop_front();
     return answer;
 }

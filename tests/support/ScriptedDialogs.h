@@ -1,7 +1,8 @@
 #pragma once
 // Records every message and answers every input box from a queue, so a
 // handler runs to completion with no real modal box. An input box with no
-// scripted answer fails the test (and ends it when asked again and again).
+// scripted answer fails the test and is cancelled (a box that cannot be
+// cancelled gets the empty text; asked again and again, the test ends).
 
 #include "base/Dialogs.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace molan::test {
@@ -29,9 +31,12 @@ class ScriptedDialogs final : public Dialogs {
 public:
     void showMessage(const QString& text, MessageStyle style, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    std::optional<QString> askTextOrCancel(const QString& prompt, const QString& title) override;
     QString askSavePath(const QString& title, const QString& suggestedName, const QString& filter) override;
 
     void queueAnswer(const QString& answer) { answers_.push_back(answer); }
+    // The next input box is cancelled (askText reads that as the empty text).
+    void queueCancel() { answers_.push_back(std::nullopt); }
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     const std::vector<RecordedQuestion>& questions() const { return questions_; }
     QStringList messageTexts() const;
@@ -40,7 +45,7 @@ public:
 private:
     std::vector<RecordedMessage> messages_;
     std::vector<RecordedQuestion> questions_;
-    std::deque<QString> answers_;
+    std::deque<std::optional<QString>> answers_;
     static constexpr int kUnscriptedQuestionsAllowed = 100;
     int unscriptedQuestions_ = 0;
 };
