@@ -65,6 +65,9 @@ std::array<FamilyEntry, kFamilyCount> buildCatalogue()
         {QStringLiteral("竖直直线"), QStringLiteral("x=x_min=x_max "),
          texts(whole(1), whole(1), whole(1000000), whole(100), kOneBlank), states(false, false, false, true),
          Buttons{S, S, H, H, H}},
+        {QStringLiteral("自定义函数"), QStringLiteral("y=f(x)"),
+         texts(whole(-5), whole(5), std::nullopt, std::nullopt, std::nullopt), states(false, false, false, true),
+         Buttons{S, S, H, H, H}},
     }};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fourteen curve families of the family list Combo1, in list order (the
+// The fifteen curve families of the family list Combo1, in list order (the
 // index is the curve_type), with what choosing one writes into the formula
 // label and the five boxes and which fields and 刷新 buttons it enables or shows.
 
@@ -26,8 +26,9 @@ enum class CurveFamily : int {
     ParabolaRight = 11,
     ParabolaLeft = 12,
     VerticalLine = 13,
+    TypedFunction = 14,  // y = f(x) as the user types it
 };
-inline constexpr int kFamilyCount = 14;
+inline constexpr int kFamilyCount = 15;
 
 // The family at a list position; none for a position outside the list.
 constexpr std::optional<CurveFamily> familyAt(int listIndex)

@@ -30,6 +30,7 @@ QString formulaProblemText(const FormulaProblem& problem, const QString& typed)
     case FormulaError::Empty: return QStringLiteral("请输入函数y=f(x)的式子，例如 x^2-2x");
     case FormulaError::TooLong: return QStringLiteral("函数式太长，最多%1个字符").arg(kMaxFormulaLength);
     case FormulaError::NoFiniteValue: return QStringLiteral("函数在定义域内没有可以画出的值，请检查函数式或定义域");
+    case FormulaError::EmptyDomain: return QStringLiteral("x的最小值必须小于x的最大值");
     default: break;
     }
     if (problem.position >= typed.size()) {

@@ -26,6 +26,7 @@ enum class FormulaError {
     MisplacedSymbol,    // an operator or sign where none can stand
     Unreadable,         // any other syntax fault
     NoFiniteValue,      // the function has no finite value anywhere in the domain
+    EmptyDomain,        // x_min is not below x_max
 };
 
 struct FormulaProblem {

@@ -66,6 +66,7 @@ void HstWindow::applyFamily(CurveFamily family)
 {
     const FamilyEntry& entry = catalogueEntry(family);
     Label2->setText(entry.formula);
+    showFormulaBox(family == CurveFamily::TypedFunction);
     const std::array<QLineEdit*, kBoxCount> boxes{x_min, x_max, a_num, b_num, c_num};
     for (int i = 0; i < kBoxCount; ++i) {
         if (entry.boxes[i]) {
@@ -124,6 +125,10 @@ void HstWindow::setupEqualScale()
 
 void HstWindow::plot(CurveFamily family)
 {
+    if (family == CurveFamily::TypedFunction) {
+        plotTypedFunction();
+        return;
+    }
     const PlotOutcome outcome = zuotu(family, boxTexts(), state_, *surface_);
     if (outcome.xMinText) {
         x_min->setText(*outcome.xMinText);
@@ -147,6 +152,7 @@ void HstWindow::qingchu_Click()
     state_.scale_set = false;
     zuobiao(TickMode::Blank, state_, *surface_);
     buxian(*surface_);
+    forgetPlottedFunctions();
 }
 
 void HstWindow::sisuanqi_Click()

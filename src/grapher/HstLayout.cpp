@@ -66,6 +66,7 @@ HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialo
     ui::onClick(Picture3, [this] { Picture3_Click(); });
     connect(Picture3, &EllipsoidPicture::closeKeyPressed, this, &HstWindow::Picture3_Click);
     surface_ = std::make_unique<CanvasGraphSurface>(*Picture1, tickLabels_);
+    buildPointerReadout();
     Form_Load();
     // Whatever changes the choice (mouse, keys, wheel, a screen reader) runs
     // the handler; activated also covers choosing the same family again.
@@ -111,6 +112,7 @@ void HstWindow::buildGrapherControls()
 
     Label2 = ui::addLabel(this, QStringLiteral("Label2"), QString(), {7200, 480, 3015, 495});
     Label2->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
+    buildFormulaBox();
 
     addRectangle(this, QStringLiteral("Shape2"), {7200, 1200, 3015, 1575});
     QLabel* domainHeading = ui::addLabel(this, QStringLiteral("Label3"), QStringLiteral("定义域"), {8400, 1080, 615, 255});

@@ -12,6 +12,8 @@
 #include "ui/Controls.h"
 #include "ui/ToolWindow.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -32,6 +34,7 @@ class Canvas;
 namespace molan::grapher {
 
 class EllipsoidPicture;
+class PointerReadout;
 struct HstMessage;
 
 // The window, its controls and the canvas share one background.
@@ -98,6 +101,13 @@ private:
     void plot(CurveFamily family);
     void showHstMessage(const HstMessage& message);
     void applyFamily(CurveFamily family);
+    // The typed function y = f(x) (HstFormula.cpp)
+    void buildFormulaBox();
+    void buildPointerReadout();
+    void showFormulaBox(bool shown);
+    void plotTypedFunction();
+    void forgetPlottedFunctions();
+    void describeCanvas();
 
     GrapherState& state_;
     Navigation& navigation_;
@@ -120,6 +130,9 @@ private:
     QLineEdit* b_num = nullptr;
     QLineEdit* c_num = nullptr;
     std::array<QPushButton*, 5> refreshButtons_{};  // Command5..Command9
+    QLineEdit* hanshu = nullptr;                    // the typed f(x)
+    PointerReadout* readout_ = nullptr;             // coordinates beside the pointer
+    QStringList plottedFunctions_;                  // typed functions on the canvas, as "y=…"
 
     EllipsoidPicture* Picture3 = nullptr;  // the picture 空间直角坐标系 shows
 

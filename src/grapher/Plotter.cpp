@@ -85,9 +85,11 @@ PlotOutcome zuotu(CurveFamily n, const BoxTexts& boxes, GrapherState& state, Gra
     case CurveFamily::VerticalLine:
         return plotVerticalLine(context);
     case CurveFamily::EqualScale:
+    case CurveFamily::TypedFunction:
         break;
     }
-    // The equal-scale entry draws nothing.
+    // The equal-scale entry draws nothing; a typed function has a text of
+    // its own and is plotted by plotFormula.
     return {};
 }
 

@@ -30,7 +30,7 @@ bool allEnabled(const QWidget* window, std::initializer_list<const char*> names)
 TEST_F(GrapherWindow, OpensWithTheListAndEverythingEmptyAndOff)
 {
     auto* combo = molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"));
-    EXPECT_EQ(combo->count(), 14);
+    EXPECT_EQ(combo->count(), 15);
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->currentText(), "请选择函数类型");
     EXPECT_EQ(combo->itemText(10), "双曲线实轴为x轴曲边梯形图)");

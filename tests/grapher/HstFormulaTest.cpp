@@ -1,0 +1,282 @@
+// The fifteenth entry of the grapher's list, 自定义函数: typing y = f(x),
+// plotting it on the canvas (read back from the canvas's pixels), the boxes
+// for a text that cannot be read, export, the screen reader's description;
+// and the coordinates shown beside the pointer for every family.
+#include "GrapherHarness.h"
+#include "ImageScan.h"
+
+#include "grapher/FormulaPlot.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+
+namespace molan::grapher::test {
+namespace {
+
+const int kTypedFunction = listIndexOf(CurveFamily::TypedFunction);
+const QRgb kCurve = QColor(kFormulaColour.red, kFormulaColour.green, kFormulaColour.blue).rgb();
+
+class FormulaWindow : public GrapherWindow {
+protected:
+    QLineEdit* formulaBox() const { return box("hanshu"); }
+
+    // Chooses the entry and types the function as a person does: ASCII on
+    // the keyboard, every other character committed by an input method.
+    void type(const QString& typed)
+    {
+        choose(kTypedFunction);
+        formulaBox()->setFocus();
+        formulaBox()->clear();
+        for (const QChar c : typed) {
+            if (c.unicode() < 0x80) {
+                molan::test::typeText(formulaBox(), QString(c));
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(formulaBox(), &commit);
+            }
+        }
+        ASSERT_EQ(formulaBox()->text(), typed);
+    }
+
+    // Canvas twips of a point of the graph in the current frame.
+    double canvasX(double x) const { return 3300.0 + 400.0 * x / state.x_unit; }
+    double canvasY(double y) const { return 2500.0 - 400.0 * y / state.y_unit; }
+
+    ui::Canvas* canvas() const { return molan::test::child<ui::Canvas>(&window, QStringLiteral("Picture1")); }
+};
+
+TEST_F(FormulaWindow, TheEntryOffersTheFormulaAndTheDomain)
+{
+    auto* combo = molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"));
+    ASSERT_EQ(combo->count(), 15);
+    EXPECT_EQ(combo->itemText(kTypedFunction), "自定义函数");
+    EXPECT_TRUE(formulaBox()->isHidden());
+    choose(kTypedFunction);
+    EXPECT_EQ(state.curve_type, CurveFamily::TypedFunction);
+    EXPECT_EQ(text("Label2"), "y=f(x)");
+    EXPECT_EQ(box("x_min")->text(), "-5");
+    EXPECT_EQ(box("x_max")->text(), "5");
+    EXPECT_TRUE(box("x_min")->isEnabled());
+    EXPECT_TRUE(box("x_max")->isEnabled());
+    EXPECT_FALSE(box("a_num")->isEnabled());
+    EXPECT_FALSE(box("c_num")->isEnabled());
+    EXPECT_FALSE(formulaBox()->isHidden());
+    EXPECT_TRUE(formulaBox()->isEnabled());
+    EXPECT_FALSE(formulaBox()->accessibleName().isEmpty());
+    choose(0);
+    EXPECT_TRUE(formulaBox()->isHidden());
+    EXPECT_EQ(text("Label2"), "y=ax+b");
+}
+
+struct CurveCase {
+    const char* name;
+    const char16_t* typed;
+    std::function<double(double)> f;  // computed here, independently of the parser
+    std::vector<double> points;       // the curve passes through (x, f(x))
+    std::vector<double> poles;        // no column near these joins the branches
+};
+
+void PrintTo(const CurveCase& row, std::ostream* out) { *out << row.name; }
+
+class FormulaCurves : public FormulaWindow, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(FormulaCurves, PassThroughTheirPointsAndBreakAtPoles)
+{
+    const CurveCase& row = GetParam();
+    type(QString::fromUtf16(row.typed));
+    press("hua");
+    ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front().text.toStdString();
+    ASSERT_TRUE(state.scale_set);
+    for (double x : row.points) {
+        EXPECT_TRUE(colourNear(canvasX(x), canvasY(row.f(x)), kCurve)) << "x = " << x << ", y = " << row.f(x);
+    }
+    // Beside a pole |f| is far above 60 pixels' worth of y, so only a line
+    // joining the branches could colour the middle of those columns.
+    const int axisRow = pixelOf(2500);
+    for (double pole : row.poles) {
+        for (int column = pixelOf(canvasX(pole)) - 1; column <= pixelOf(canvasX(pole)) + 1; ++column) {
+            for (int rowIndex : rowsOf(image(), column, kCurve)) {
+                EXPECT_GT(std::abs(rowIndex - axisRow), 60) << "column " << column << " near x = " << pole;
+            }
+        }
+    }
+}
+
+const double kPi = 3.14159265358979323846;
+
+INSTANTIATE_TEST_SUITE_P(
+    Grapher, FormulaCurves,
+    ::testing::Values(
+        CurveCase{"cubic", u"x³ − 2x", [](double x) { return x * x * x - 2 * x; }, {-4.5, -1, 0, 0.5, 2, 4.5}, {}},
+        CurveCase{"sineAndCosine", u"sin(2x) + cos x", [](double x) { return std::sin(2 * x) + std::cos(x); },
+                  {-5, -2.2, 0, 1, 3.3, 5}, {}},
+        CurveCase{"semicircle", u"√(4 − x²)", [](double x) { return std::sqrt(4 - x * x); }, {-2, -1.5, 0, 1, 1.9, 2}, {}},
+        CurveCase{"pole", u"1/(x − 1)", [](double x) { return 1 / (x - 1); }, {-5, -1, 0.5, 1.5, 2, 5}, {1}},
+        CurveCase{"barsTimesLog", u"|x| · ln x", [](double x) { return std::abs(x) * std::log(x); }, {0.2, 1, 2.5, 5}, {}},
+        CurveCase{"tangent", u"y = tan x", [](double x) { return std::tan(x); }, {-4, -3, 0, 0.8, 3, 4},
+                  {-3 * kPi / 2, -kPi / 2, kPi / 2, 3 * kPi / 2}},
+        CurveCase{"reciprocalSquareFullWidth", u"１／（x＋2）²", [](double x) { return 1 / ((x + 2) * (x + 2)); },
+                  {-4, -2.6, -1.5, 0, 5}, {-2}},
+        CurveCase{"commonLog", u"log|x| + 1", [](double x) { return std::log10(std::abs(x)) + 1; }, {-5, -0.5, 0.3, 5},
+                  {}},
+        CurveCase{"eulerPower", u"e^-x²·3", [](double x) { return std::exp(-x * x) * 3; }, {-2, -0.5, 0, 1}, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormulaWindow, UndefinedStretchesStayEmpty)
+{
+    type(QStringLiteral("√(x² − 4)"));
+    press("hua");
+    ASSERT_TRUE(dialogs.messages().empty());
+    // Between x = -2 and 2 nothing but the axes and grid.
+    EXPECT_EQ(countInColumns(pixelOf(canvasX(-1.9)), pixelOf(canvasX(1.9)), kCurve), 0);
+    EXPECT_GT(countInColumns(pixelOf(canvasX(2.1)), pixelOf(canvasX(4)), kCurve), 0);
+}
+
+struct FaultCase {
+    const char* name;
+    const char16_t* typed;
+    const char* message;
+};
+
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
+class FormulaFaults : public FormulaWindow, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FormulaFaults, ShowWhatAndWhereAndDrawNothing)
+{
+    type(QString::fromUtf16(GetParam().typed));
+    const QImage before = image().copy();
+    press("hua");
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.messages()[0],
+              (molan::test::RecordedMessage{QString::fromUtf8(GetParam().message), MessageStyle::Plain, "墨岚提示"}));
+    EXPECT_EQ(image(), before);
+    EXPECT_FALSE(state.scale_set);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grapher, FormulaFaults,
+    ::testing::Values(FaultCase{"unclosedBracket", u"sin(x", "第4个字符处的左括号缺少右括号"},
+                      FaultCase{"unknownName", u"2 sec x", "第3个字符处的“sec”不是可用的函数或常数"},
+                      FaultCase{"misplacedSign", u"y = x+*2", "第7个字符“*”的位置不对"},
+                      FaultCase{"missingAtEnd", u"x²−", "函数式末尾缺少数或x"},
+                      FaultCase{"nothingTyped", u"", "请输入函数y=f(x)的式子，例如 x^2-2x"},
+                      FaultCase{"noFiniteValue", u"ln(−x² − 1)", "函数在定义域内没有可以画出的值，请检查函数式或定义域"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormulaWindow, AnEmptyDomainIsRefused)
+{
+    type(QStringLiteral("x"));
+    fill("x_min", "3");
+    fill("x_max", "-3");
+    press("hua");
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.messages()[0].text, "x的最小值不能大于x的最大值") << "the domain check of every family";
+    dialogs.clear();
+    fill("x_max", "3");
+    press("hua");
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.messages()[0],
+              (molan::test::RecordedMessage{"x的最小值必须小于x的最大值", MessageStyle::Plain, "墨岚提示"}));
+    EXPECT_FALSE(state.scale_set);
+}
+
+TEST_F(FormulaWindow, ReturnInTheFormulaBoxPlots)
+{
+    type(QStringLiteral("x"));
+    molan::test::pressKey(formulaBox(), Qt::Key_Return);
+    EXPECT_TRUE(state.scale_set);
+    EXPECT_TRUE(colourNear(canvasX(2), canvasY(2), kCurve));
+}
+
+TEST_F(FormulaWindow, TheCanvasDescriptionNamesThePlottedFunctions)
+{
+    QAccessibleInterface* canvasInterface = QAccessible::queryAccessibleInterface(canvas());
+    ASSERT_NE(canvasInterface, nullptr);
+    type(QStringLiteral("x³ − 2x"));
+    press("hua");
+    EXPECT_TRUE(canvasInterface->text(QAccessible::Description).contains("y=x³ − 2x"));
+    type(QStringLiteral("y = sin x"));
+    press("hua");
+    const QString both = canvasInterface->text(QAccessible::Description);
+    EXPECT_TRUE(both.contains("y=x³ − 2x") && both.contains("y=sin x")) << both.toStdString();
+    press("qingchu");
+    EXPECT_FALSE(canvasInterface->text(QAccessible::Description).contains("y="));
+}
+
+TEST_F(FormulaWindow, CopyAndSaveTakeThePlot)
+{
+    type(QStringLiteral("1/(x − 1)"));
+    press("hua");
+    canvas()->findChild<QAction*>(QStringLiteral("copyImage"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              image().convertToFormat(QImage::Format_RGB32));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("曲线"));
+    dialogs.queueAnswer(path);
+    canvas()->findChild<QAction*>(QStringLiteral("saveImage"))->trigger();
+    EXPECT_EQ(QImage(path + ".png").convertToFormat(QImage::Format_RGB32), image().convertToFormat(QImage::Format_RGB32));
+}
+
+// The pointer's coordinates, for any family: a move over the canvas shows
+// them beside the pointer, nothing is drawn, and nothing shows without a frame.
+class PointerReadoutTest : public FormulaWindow {
+protected:
+    void moveTo(QPoint canvasPixel)
+    {
+        const QPoint at = canvas()->contentsRect().topLeft() + canvasPixel;
+        QMouseEvent move(QEvent::MouseMove, at, canvas()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+    }
+    QLabel* readout() const { return molan::test::child<QLabel>(&window, QStringLiteral("pointerCoordinates")); }
+};
+
+TEST_F(PointerReadoutTest, ShowsNothingBeforeAFrame)
+{
+    moveTo({220, 166});
+    EXPECT_TRUE(readout()->isHidden());
+}
+
+TEST_F(PointerReadoutTest, ShowsTheFramePointBesideThePointerWithoutDrawing)
+{
+    choose(1);  // the quadratic: units 1 and 5
+    press("hua");
+    const QImage before = image().copy();
+    moveTo({240, 140});  // twips (3600, 2100): x 0.75, y 5
+    EXPECT_FALSE(readout()->isHidden());
+    EXPECT_EQ(readout()->text(), "(0.75, 5)");
+    EXPECT_EQ(image(), before);
+    const QPoint pointer = canvas()->mapTo(&window, canvas()->contentsRect().topLeft() + QPoint(240, 140));
+    EXPECT_GT(readout()->x(), pointer.x());
+    EXPECT_GT(readout()->y(), pointer.y());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas(), &leave);
+    EXPECT_TRUE(readout()->isHidden());
+}
+
+TEST_F(PointerReadoutTest, ClearingThePictureTakesTheFrameAway)
+{
+    choose(0);
+    press("hua");
+    moveTo({100, 100});
+    EXPECT_FALSE(readout()->isHidden());
+    press("qingchu");
+    EXPECT_TRUE(readout()->isHidden());
+    moveTo({101, 100});
+    EXPECT_TRUE(readout()->isHidden());
+}
+
+}  // namespace
+}  // namespace molan::grapher::test
