@@ -5,6 +5,7 @@
 #include "GrapherHarness.h"
 #include "ImageScan.h"
 
+#include "base/FullWidth.h"
 #include "grapher/FormulaPlot.h"
 
 #include <QAccessible>
@@ -45,7 +46,8 @@ protected:
                 QApplication::sendEvent(formulaBox(), &commit);
             }
         }
-        ASSERT_EQ(formulaBox()->text(), typed);
+        // Text boxes take input-method signs as their ASCII twins as they come.
+        ASSERT_EQ(formulaBox()->text(), withAsciiTwins(typed));
     }
 
     // Canvas twips of a point of the graph in the current frame.
