@@ -29,9 +29,7 @@ inline QString keyControl(const QString& face)
     return {};
 }
 
-// Characters as typed on a keyboard, each sent to the widget that
-// `target()` names at that moment; "\n" stands for Enter, "\b" for Backspace,
-// "\x1b" for Escape, "\t" for Tab and "↓" for the down arrow.
+// The characters that stand for a named key, with the text that key sends.
 struct KeyboardKey {
     char16_t typed;
     int key;
@@ -42,6 +40,9 @@ inline constexpr KeyboardKey kKeyboardKeys[] = {{u'\n', Qt::Key_Return, u"\r"}, 
                                                 {0x1b, Qt::Key_Escape, u"\x1b"},  {u'\t', Qt::Key_Tab, u"\t"},
                                                 {u' ', Qt::Key_Space, u" "},       {u'↓', Qt::Key_Down, u""}};
 
+// Characters as typed on a keyboard, each sent to the widget that
+// `target()` names at that moment; "\n" stands for Enter, "\b" for Backspace,
+// "\x1b" for Escape, "\t" for Tab and "↓" for the down arrow.
 template <typename Target>
 void typeOnKeyboard(Target target, const QString& keys)
 {
