@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace molan::test {
@@ -27,6 +29,17 @@ inline QString keyControl(const QString& face)
     return {};
 }
 
+// The characters that stand for a named key, with the text that key sends.
+struct KeyboardKey {
+    char16_t typed;
+    int key;
+    const char16_t* text;
+};
+
+inline constexpr KeyboardKey kKeyboardKeys[] = {{u'\n', Qt::Key_Return, u"\r"}, {u'\b', Qt::Key_Backspace, u"\b"},
+                                                {0x1b, Qt::Key_Escape, u"\x1b"},  {u'\t', Qt::Key_Tab, u"\t"},
+                                                {u' ', Qt::Key_Space, u" "},       {u'↓', Qt::Key_Down, u""}};
+
 // Characters as typed on a keyboard, each sent to the widget that
 // `target()` names at that moment; "\n" stands for Enter, "\b" for Backspace,
 // "\x1b" for Escape, "\t" for Tab and "↓" for the down arrow.
@@ -34,26 +47,11 @@ template <typename Target>
 void typeOnKeyboard(Target target, const QString& keys)
 {
     for (const QChar c : keys) {
-        switch (c.unicode()) {
-        case u'\n':
-            pressKey(target(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            break;
-        case u'\b':
-            pressKey(target(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-            break;
-        case 0x1b:
-            pressKey(target(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-            break;
-        case u'\t':
-            pressKey(target(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            break;
-        case u' ':
-            pressKey(target(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            break;
-        case u'↓':
-            pressKey(target(), Qt::Key_Down);
-            break;
-        default:
+        const auto* named = std::find_if(std::begin(kKeyboardKeys), std::end(kKeyboardKeys),
+                                         [c](const KeyboardKey& key) { return key.typed == c.unicode(); });
+        if (named != std::end(kKeyboardKeys)) {
+            pressKey(target(), named->key, Qt::NoModifier, QString::fromUtf16(named->text));
+        } else {
             pressKey(target(), 0, Qt::NoModifier, QString(c));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "KeypadHarness.h"
 
+#include "support/LayoutChecks.h"
 #include "ui/Twips.h"
 
 #include <QAccessible>
@@ -36,13 +37,8 @@ TEST(KeypadLayout, EveryControlLiesInsideTheWindowAndNoKeyOverlapsAnother)
     const QWidget& window = keypad.window();
     const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(controls.size(), 49);  // the display and the keys
-    for (int i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(window.rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
-        for (int j = i + 1; j < controls.size(); ++j) {
-            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
-        }
-    }
+    EXPECT_EQ(controlsOutsideTheirParentOrWindow(window, controls), QStringList{});
+    EXPECT_EQ(overlappingPairs(window, controls), QStringList{});
 }
 
 TEST(KeypadLayout, EveryKeyTellsScreenReadersItsCaption)

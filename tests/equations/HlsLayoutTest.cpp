@@ -4,11 +4,13 @@
 
 #include "HlsHarness.h"
 
+#include "support/LayoutChecks.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -17,21 +19,13 @@
 namespace molan::test {
 namespace {
 
-// Named controls of ours, without the parts Qt builds inside them.
-bool isOurs(const QWidget* control)
-{
-    return !control->objectName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_"));
-}
-
 QList<QWidget*> inputsOf(QWidget& window)
 {
     QList<QWidget*> inputs;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : ourControls(window)) {
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
             qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control)) {
-            if (isOurs(control)) {
-                inputs << control;
-            }
+            inputs << control;
         }
     }
     return inputs;
@@ -43,47 +37,27 @@ TEST(HlsLayout, EveryControlLiesWithinItsWindowAndFrame)
     // The documented places that stick out on purpose: the font bar rises
     // above its frame's edge, and the hidden picture starts left of the window.
     const QStringList sticksOut{QStringLiteral("HScroll1"), QStringLiteral("Picture1")};
-    for (QWidget* control : hls.window().findChildren<QWidget*>()) {
-        if (!isOurs(control) || control->parentWidget() == nullptr || control->isWindow() ||
-            sticksOut.contains(control->objectName())) {
-            continue;
-        }
-        const QWidget* parent = control->parentWidget();
-        EXPECT_TRUE(parent->rect().contains(control->geometry())) << control->objectName().toStdString();
-        const QRect inWindow(control->mapTo(&hls.window(), QPoint(0, 0)), control->size());
-        EXPECT_TRUE(hls.window().rect().contains(inWindow)) << control->objectName().toStdString();
-    }
+    EXPECT_EQ(controlsOutsideTheirParentOrWindow(hls.window(), ourControls(hls.window()), sticksOut), QStringList{});
 }
 
 TEST(HlsLayout, EveryInputHasAnAccessibleName)
 {
     Hls hls;
-    const QList<QWidget*> inputs = inputsOf(hls.window());
     EXPECT_EQ(hls.window().findChildren<QLineEdit*>().size(), 30);
-    for (QWidget* input : inputs) {
-        const auto* button = qobject_cast<QAbstractButton*>(input);
-        const QString name = button != nullptr && input->accessibleName().isEmpty() ? button->text()
-                                                                                      : input->accessibleName();
-        EXPECT_FALSE(name.trimmed().isEmpty()) << input->objectName().toStdString();
-    }
+    EXPECT_EQ(inputsWithoutAnAccessibleName(inputsOf(hls.window())), QStringList{});
 }
 
 TEST(HlsLayout, NoInputLiesOverAnother)
 {
     Hls hls;
-    const QList<QWidget*> inputs = inputsOf(hls.window());
-    for (qsizetype i = 0; i < inputs.size(); ++i) {
-        for (qsizetype j = i + 1; j < inputs.size(); ++j) {
-            QWidget* first = inputs[i];
-            QWidget* second = inputs[j];
-            if (first->parentWidget() != second->parentWidget()) {
-                continue;
-            }
-            // The font bar and 清除 touch by one pixel in the documented layout.
-            const QRect overlap = first->geometry().intersected(second->geometry());
-            EXPECT_TRUE(overlap.isEmpty() || overlap.width() <= 1)
-                << first->objectName().toStdString() << " over " << second->objectName().toStdString();
-        }
+    // Inputs are compared with the others in the same frame; the font bar and
+    // 清除 touch by one pixel in the documented layout.
+    QMap<QWidget*, QList<QWidget*>> inputsByFrame;
+    for (QWidget* input : inputsOf(hls.window())) {
+        inputsByFrame[input->parentWidget()] << input;
+    }
+    for (const QList<QWidget*>& inputs : inputsByFrame) {
+        EXPECT_EQ(overlappingPairs(hls.window(), inputs, {}, 1), QStringList{});
     }
 }
 

@@ -3,14 +3,13 @@
 #include "GrapherHarness.h"
 
 #include "grapher/EllipsoidPicture.h"
+#include "support/LayoutChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
-
-#include <map>
 
 namespace molan::grapher::test {
 namespace {
@@ -69,22 +68,16 @@ TEST_F(GrapherWindow, DocumentedControlsSitAtTheirPlaces)
 // parent, and each input box has an accessible name.
 TEST_F(GrapherWindow, EveryControlLiesInsideItsParentAndEveryBoxIsNamed)
 {
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        // Qt's own parts (qt_…) are placed by Qt; the ellipsoid picture is checked below.
-        if (!control->isWindow() && !name.isEmpty() && !name.startsWith("qt_") && name != "Picture3") {
-            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
-                << control->objectName().toStdString();
-            const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(window.rect().contains(inWindow)) << control->objectName().toStdString();
+    // The ellipsoid picture is checked below.
+    EXPECT_EQ(molan::test::controlsOutsideTheirParentOrWindow(window, molan::test::ourControls(window), {"Picture3"}),
+              QStringList{});
+    QList<QWidget*> boxes;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QComboBox*>(edit->parentWidget())) {
+            boxes << edit;  // the list's edit field is named through the list
         }
     }
-    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (qobject_cast<const QComboBox*>(edit->parentWidget())) {
-            continue;  // the list's edit field is named through the list
-        }
-        EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
-    }
+    EXPECT_EQ(molan::test::inputsWithoutAnAccessibleName(boxes), QStringList{});
 }
 
 // The picture of the ellipsoid covers nearly the whole window; it starts
@@ -102,38 +95,21 @@ TEST_F(GrapherWindow, TheEllipsoidPictureCoversNearlyTheWholeWindow)
 // exception is each 刷新 button, which sits on the right end of the box it resets.
 TEST_F(GrapherWindow, ControlsAPersonUsesDoNotOverlap)
 {
-    const std::map<QString, QString> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
-                                                 {"Command7", "a_num"}, {"Command8", "b_num"},
-                                                 {"Command9", "c_num"}};
-    std::vector<const QWidget*> usable;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const QList<molan::test::ControlPair> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
+                                                      {"Command7", "a_num"}, {"Command8", "b_num"},
+                                                      {"Command9", "c_num"}};
+    QList<QWidget*> usable;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool hideLabel = control->objectName() == "Label12" || control->objectName() == "Label13";
         if (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
             qobject_cast<const QComboBox*>(control) || hideLabel) {
             if (!control->objectName().isEmpty()) {
-                usable.push_back(control);
+                usable << control;
             }
         }
     }
-    ASSERT_GT(usable.size(), 30U);
-    const auto placed = [this](const QWidget* control) {
-        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
-    };
-    for (std::size_t i = 0; i < usable.size(); ++i) {
-        for (std::size_t j = i + 1; j < usable.size(); ++j) {
-            const QString first = usable[i]->objectName();
-            const QString second = usable[j]->objectName();
-            const auto pair = [&](const QString& button, const QString& box) {
-                const auto found = refreshOver.find(button);
-                return found != refreshOver.end() && found->second == box;
-            };
-            if (pair(first, second) || pair(second, first)) {
-                continue;
-            }
-            EXPECT_FALSE(placed(usable[i]).intersects(placed(usable[j])))
-                << first.toStdString() << " overlaps " << second.toStdString();
-        }
-    }
+    ASSERT_GT(usable.size(), 30);
+    EXPECT_EQ(molan::test::overlappingPairs(window, usable, refreshOver), QStringList{});
 }
 
 TEST_F(GrapherWindow, ChoosingAFamilyWritesItsDefaultsAndFieldStates)

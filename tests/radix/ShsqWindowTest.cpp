@@ -1,5 +1,6 @@
 #include "ConverterHarness.h"
 #include "support/AccessibilityRecorder.h"
+#include "support/LayoutChecks.h"
 #include "RowName.h"
 
 #include "radix/BaseRoute.h"
@@ -470,28 +471,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenReaderCase{"chosenOptionCannotBeToggledOff", "Option2_0", kToggle, Decimal, Binary, u"11"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Picture1 and Label2 run past the right edge and Picture2 covers the whole
-// window, title strip included, as the layout places them.
-bool runsPastTheEdgesOnPurpose(const QWidget* control)
-{
-    static const QStringList kOverhanging{"Picture1", "Label2", "Picture2"};
-    return kOverhanging.contains(control->objectName());
-}
-
 TEST(Converter, EveryControlLiesInsideItsWindowAndItsFrame)
 {
     Converter converter;
     const QList<QWidget*> controls = converter.window().findChildren<QWidget*>(QRegularExpression("^[A-Z]"));
     ASSERT_GE(controls.size(), 17);
-    for (const QWidget* control : controls) {
-        if (runsPastTheEdgesOnPurpose(control)) {
-            continue;
-        }
-        const QWidget* parent = control->parentWidget();
-        EXPECT_TRUE(parent->rect().contains(control->geometry())) << control->objectName().toStdString();
-        const QRect inWindow(control->mapTo(&converter.window(), QPoint(0, 0)), control->size());
-        EXPECT_TRUE(converter.window().rect().contains(inWindow)) << control->objectName().toStdString();
-    }
+    // Picture1 and Label2 run past the right edge and Picture2 covers the whole
+    // window, title strip included, as the layout places them.
+    const QStringList overhanging{"Picture1", "Label2", "Picture2"};
+    EXPECT_EQ(controlsOutsideTheirParentOrWindow(converter.window(), controls, overhanging), QStringList{});
 }
 
 TEST(Converter, EveryInputTellsAScreenReaderWhatItIs)
@@ -505,24 +493,18 @@ TEST(Converter, EveryInputTellsAScreenReaderWhatItIs)
         inputs.append(option);
     }
     ASSERT_EQ(inputs.size(), 2 + 8);
-    for (QWidget* input : inputs) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << input->objectName().toStdString();
-    }
+    EXPECT_EQ(inputsWithoutAnAccessibleName(inputs), QStringList{});
 }
 
 TEST(Converter, OptionButtonsOfAGroupDoNotOverlap)
 {
     Converter converter;
     for (const QString& group : {QStringLiteral("Option1_%1"), QStringLiteral("Option2_%1")}) {
-        for (int left = 0; left < 4; ++left) {
-            for (int right = left + 1; right < 4; ++right) {
-                const QRect a = converter.control(group.arg(left))->geometry();
-                const QRect b = converter.control(group.arg(right))->geometry();
-                EXPECT_FALSE(a.intersects(b)) << group.arg(left).toStdString() << " " << right;
-            }
+        QList<QWidget*> options;
+        for (int index = 0; index < 4; ++index) {
+            options << converter.control(group.arg(index));
         }
+        EXPECT_EQ(overlappingPairs(converter.window(), options), QStringList{}) << group.toStdString();
     }
 }
 
