@@ -6,6 +6,7 @@
 
 #include "base/NumberText.h"
 #include "radix/BitRegrouping.h"
+#include "radix/DigitCharacters.h"
 #include "radix/RadixConversion.h"
 
 #include <array>
@@ -20,17 +21,12 @@ bool isDigitTextOfBase(const QString& text, std::int16_t base)
 {
     qsizetype points = 0;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        int value = base;
-        if (u >= u'0' && u <= u'9') {
-            value = u - u'0';
-        } else if (u >= u'A' && u <= u'F') {
-            value = 10 + (u - u'A');
-        } else if (u == u'.') {
+        if (c == u'.') {
             ++points;
             continue;
         }
-        if (value >= base) {
+        const std::optional<int> value = radix::digitValue(c);
+        if (!value || *value >= base) {
             return false;
         }
     }

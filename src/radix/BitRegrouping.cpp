@@ -1,5 +1,7 @@
 #include "BitRegrouping.h"
 
+#include "DigitCharacters.h"
+
 #include <vector>
 
 namespace molan::radix {
@@ -23,18 +25,6 @@ int bitsPerDigit(std::int16_t base)
     }
 }
 
-std::optional<int> digitValue(QChar character, std::int16_t base)
-{
-    const char16_t c = character.unicode();
-    int value = base;
-    if (c >= u'0' && c <= u'9') {
-        value = c - u'0';
-    } else if (c >= u'A' && c <= u'F') {
-        value = 10 + (c - u'A');
-    }
-    return value < base ? std::optional<int>(value) : std::nullopt;
-}
-
 // Most significant bit first.
 std::optional<Bits> bitsOf(QStringView digits, std::int16_t base)
 {
@@ -42,8 +32,8 @@ std::optional<Bits> bitsOf(QStringView digits, std::int16_t base)
     Bits bits;
     bits.reserve(static_cast<std::size_t>(digits.size()) * static_cast<std::size_t>(width));
     for (const QChar character : digits) {
-        const std::optional<int> value = digitValue(character, base);
-        if (!value) {
+        const std::optional<int> value = digitValue(character);
+        if (!value || *value >= base) {
             return std::nullopt;
         }
         for (int bit = width - 1; bit >= 0; --bit) {
@@ -51,11 +41,6 @@ std::optional<Bits> bitsOf(QStringView digits, std::int16_t base)
         }
     }
     return bits;
-}
-
-QChar digitCharacter(int value)
-{
-    return value < 10 ? QChar(u'0' + value) : QChar(u'A' + (value - 10));
 }
 
 // Groups of `width` bits from the first bit on; the caller has padded the bits

@@ -1,5 +1,7 @@
 #include "RadixConversion.h"
 
+#include "DigitCharacters.h"
+
 #include "base/NumberText.h"
 
 #include <cmath>
@@ -121,39 +123,19 @@ Failure collectFractionDigits(double value, std::int16_t s, DigitList& digits)
     return std::nullopt;
 }
 
-QString digitText(int value)
-{
-    constexpr int kFirstLetterValue = 10;
-    return value < kFirstLetterValue ? formatInteger(value) : QString(QChar(u'A' + (value - kFirstLetterValue)));
-}
-
 QString joinDigits(const DigitList& integerDigits, const DigitList& fractionDigits)
 {
     QString text;
     for (auto digit = integerDigits.rbegin(); digit != integerDigits.rend(); ++digit) {
-        text += digitText(*digit);
+        text += digitCharacter(*digit);
     }
     if (!fractionDigits.empty()) {
         text += u'.';
         for (const int digit : fractionDigits) {
-            text += digitText(digit);
+            text += digitCharacter(digit);
         }
     }
     return text;
-}
-
-// "A" to "F" are 10 to 15; anything else must read as a number on its own, so
-// only "0" to "9" pass. The value is not checked against the base.
-std::optional<int> digitValue(QChar character)
-{
-    if (character >= u'A' && character <= u'F') {
-        return 10 + (character.unicode() - u'A');
-    }
-    const std::optional<double> value = parseNumberStrict(QStringView(&character, 1));
-    if (!value) {
-        return std::nullopt;
-    }
-    return roundToInteger(*value, IntWidth::Int16);
 }
 
 // total = power × digit + total, with the power checked before the digit is read.
