@@ -290,14 +290,14 @@ bool isAngleAlone(const QString& token)
 
 bool carriesFunction(const QString& token)
 {
-    static const QStringView kLeadingNames[] = {u"arcs", u"arcc", u"arct", u"sin", u"cos",
-                                                u"tan",  u"ln",   u"log",  u"√"};
-    for (const QStringView name : kLeadingNames) {
-        if (token.startsWith(name)) {
+    // arcsin, arccos and arctan contain sin, cos and tan
+    static const QStringView kSigns[] = {u"sin", u"cos", u"tan", u"ln", u"log", u"√", u"^", u"C", u"A", u"！"};
+    for (const QStringView sign : kSigns) {
+        if (token.contains(sign)) {
             return true;
         }
     }
-    return token.contains(u'^') || token.contains(u'C') || token.contains(u'A') || token.endsWith(u'！');
+    return false;
 }
 
 }  // namespace molan::calculator

@@ -23,8 +23,8 @@ bool isPlainNumber(const QString& token);
 // An angle with its marks and nothing else: "30°", "-30°15＇", "20\"".
 bool isAngleAlone(const QString& token);
 
-// A token that names a function or carries a function sign: "sin…", "…^…",
-// "…C…", "…A…", "…！", "ln…", "log…", "√…".
+// A token that names a function or carries a function sign anywhere: "sin",
+// "cos", "tan", "ln", "log", "√", "^", "C", "A", "！".
 bool carriesFunction(const QString& token);
 
 // Where a key wrote a value right after another one ("2(", "∏∏", ")5"): the

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace molan::test {
@@ -136,11 +137,11 @@ std::string referenceText(QString shown)
     static const QRegularExpression degrees(uR"re((\d+\.?\d*)°(?:(\d+\.?\d*)＇)?(?:(\d+\.?\d*)")?)re"_qs);
     static const QRegularExpression minutes(uR"re((\d+\.?\d*)＇(?:(\d+\.?\d*)")?)re"_qs);
     static const QRegularExpression seconds(uR"re((\d+\.?\d*)")re"_qs);
+    shown.replace(u"e"_qs, u"_e"_qs).replace(u"∏"_qs, u"_pi"_qs).replace(u"√"_qs, u"sqrt"_qs);
     shown.replace(sign, u"_neg"_qs);
     shown.replace(degrees, u"_dms(\\1,0\\2,0\\3)"_qs);
     shown.replace(minutes, u"_dms(0,\\1,0\\2)"_qs);
     shown.replace(seconds, u"_dms(0,0,\\1)"_qs);
-    shown.replace(u"e"_qs, u"_e"_qs).replace(u"∏"_qs, u"_pi"_qs).replace(u"√"_qs, u"sqrt"_qs);
     shown.replace(u"×"_qs, u"*"_qs).replace(u"÷"_qs, u"/"_qs).replace(u"！"_qs, u"!"_qs);
     for (const QChar open : {u'[', u'｛'}) {
         shown.replace(open, u'(');
@@ -234,6 +235,13 @@ private:
     }
     static bool isClosing(const QString& face) { return face == u")" || face == u"]" || face == u"}"; }
 
+    static void whole(QStringList& keys, int value)
+    {
+        for (const QChar digit : QString::number(value)) {
+            keys << QString(digit);
+        }
+    }
+
     void digits(QStringList& keys, int most)
     {
         const int count = between(1, most);
@@ -303,15 +311,16 @@ private:
             operand(keys, depth);
             break;
         case 3:  // n！, sometimes of a fraction
-            keys << QString::number(between(0, 12));
+            whole(keys, between(0, 12));
             if (chance(0.2)) {
                 keys << u"·"_qs << u"5"_qs;
             }
             keys << u"！"_qs;
             break;
         case 4:
-            keys << QString::number(between(0, 12)) << pick(std::array{u"nCr", u"nAr"})
-                 << QString::number(between(0, 12));
+            whole(keys, between(0, 12));
+            keys << pick(std::array{u"nCr", u"nAr"});
+            whole(keys, between(0, 12));
             break;
         case 5:  // a sign before a function
             keys << u"(-)"_qs << pick(std::array{u"√", u"sin", u"ln"});
@@ -402,8 +411,9 @@ TEST(Differential, EveryResultIsTheReferenceValueOrAMessage)
         }
         ++computed;
     }
-    // most expressions are ordinary ones, which must be computed, not refused
-    EXPECT_GT(computed, kSequences / 2);
+    // Many random arguments lie outside a function's domain (arcsin 7, ln -3),
+    // but the ordinary expressions must still be computed, not refused.
+    EXPECT_GT(computed, kSequences / 3);
 }
 
 }  // namespace
