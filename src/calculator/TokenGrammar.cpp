@@ -30,6 +30,10 @@ constexpr std::array kFunctions{
 
 constexpr QStringView kAngleMarks = u"°＇\"";
 
+// Signs, functions and powers nest no deeper than this in one token, so that
+// a pasted run of thousands of "√" cannot exhaust the stack.
+constexpr int kDeepestNesting = 100;
+
 TokenValue failed(CalculatorError error) { return {std::nullopt, error}; }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -69,6 +73,7 @@ private:
     const QString& text_;
     GuardValues& read_;
     qsizetype at_ = 0;
+    int nesting_ = 0;
 };
 
 TokenValue TokenReader::whole()
@@ -102,6 +107,9 @@ TokenValue TokenReader::chain()
 
 TokenValue TokenReader::unary()
 {
+    if (++nesting_ > kDeepestNesting) {
+        return failed(CalculatorError::UnreadableForm);
+    }
     // The sign belongs to the number it stands before, as in -2^2 = 4 and (-3)！.
     if (peek() == u'-' && startsNumber(1)) {
         return counted();
