@@ -91,16 +91,20 @@ TEST_F(GrapherWindow, TheEllipsoidPictureCoversNearlyTheWholeWindow)
     EXPECT_GE(shown.height(), window.height() - 3);
 }
 
-// Nothing a person clicks or types into covers another such control; the only
-// exception is each 刷新 button, which sits on the right end of the box it resets.
+// Nothing a person clicks or types into covers another such control; the
+// exceptions are each 刷新 button, which sits on the right end of the box it
+// resets, and 列表, which takes the place of the c row while 自定义函数 hides it.
 TEST_F(GrapherWindow, ControlsAPersonUsesDoNotOverlap)
 {
     const QList<molan::test::ControlPair> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
                                                       {"Command7", "a_num"}, {"Command8", "b_num"},
-                                                      {"Command9", "c_num"}};
+                                                      {"Command9", "c_num"}, {"liebiao", "c_num"}};
     QList<QWidget*> usable;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool hideLabel = control->objectName() == "Label12" || control->objectName() == "Label13";
+        if (control->window() != &window) {
+            continue;  // the value table's own window
+        }
         if (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
             qobject_cast<const QComboBox*>(control) || hideLabel) {
             if (!control->objectName().isEmpty()) {
