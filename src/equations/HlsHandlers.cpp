@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +27,12 @@ void HlsWindow::Form_Load()
     state_.problemNo = 0;
     Command8->setEnabled(false);
     Picture1->hide();
+    // The window opens ready for the first coefficient: typing replaces the 1
+    // it holds instead of making it 12.
+    if (auto* first = findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
 }
 
 void HlsWindow::appendToLog(const QString& text)

@@ -107,7 +107,9 @@ void HstWindow::buildGrapherControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setAccessibleName(QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
-    Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
+    Combo1->installEventFilter(new FamilyListKeyFilter(Combo1, [this] { return firstEnabledBox(); }));
+    // Names are chosen, never typed, so no input method writes into the line.
+    Combo1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Combo1->setValidator(new FamilyListTextValidator(Combo1));
     ui::wheelOnlyWithFocus(Combo1);
 
@@ -136,6 +138,7 @@ void HstWindow::buildGrapherControls()
         box->installEventFilter(keyFilter);
         // Digits need no input method, and one would slip past the filter.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        connect(box, &QLineEdit::returnPressed, this, &HstWindow::hua_Click);
     }
 
     // One 刷新 button at the right end of each box, on the box's top.
