@@ -40,7 +40,7 @@ std::span<const JsqWindow::KeyRow> JsqWindow::keyRows()
         {{u"Command16", u"7", 2, 4, kOrange, kBold12, typed(u"7")}, &W::Command16_Click},
         {{u"Command17", u"8", 2, 5, kOrange, kBold12, typed(u"8")}, &W::Command17_Click},
         {{u"Command18", u"9", 2, 6, kOrange, kBold12, typed(u"9")}, &W::Command18_Click},
-        {{u"Command7", u"+", 3, 1, kOrange, kBold12, typed(u"+")}, &W::Command7_Click},
+        {{u"Command7", u"+", 3, 1, kOrange, kBold12, typed(u"+"), 885}, &W::Command7_Click},
         {{u"Command6", u"-", 3, 2, kOrange, kBold12, typed(u"-")}, &W::Command6_Click},
         {{u"Command14", u"×", 3, 3, KeyFace::DarkTeal, kBold12, typed(u"* ×")}, &W::Command14_Click},
         {{u"Command15", u"÷", 3, 4, kOrange, kBold12, typed(u"/ ÷")}, &W::Command15_Click},

@@ -20,8 +20,6 @@ const QColor kDisplayGreen(0, 255, 0);
 const QColor kLight3DFace(227, 227, 227);
 const QColor kFocusOnDark(255, 255, 0);
 
-constexpr int kKeyWidth = 855;
-constexpr int kWideKeyWidth = 885;
 constexpr int kKeyHeight = 495;
 constexpr std::array kColumnLeft{240, 1320, 2400, 3480, 4560, 5640};
 constexpr std::array kRowTop{5880, 6480, 7320, 7920, 8760, 9360, 10200, 10800};
@@ -37,10 +35,8 @@ std::vector<KeyboardForm> keyboardForms(const std::vector<KeypadKey>& keys)
 
 ui::TwipsBox keyBox(const KeypadKey& key)
 {
-    // The + key alone is wider.
-    const bool wide = QStringView(key.control) == u"Command7";
     return {kColumnLeft[static_cast<std::size_t>(key.column - 1)], kRowTop[static_cast<std::size_t>(key.row - 1)],
-            wide ? kWideKeyWidth : kKeyWidth, kKeyHeight};
+            key.width, kKeyHeight};
 }
 
 QFont keyFont(KeyFont font)

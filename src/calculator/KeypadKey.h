@@ -25,6 +25,7 @@ struct KeypadKey {
     KeyFace face;
     KeyFont font;
     KeyboardForm keyboard;
+    int width = 855;  // in twips; only + is wider
 };
 
 }  // namespace molan::calculator

@@ -163,6 +163,8 @@ void HlsWindow::buildLogFrame()
     // The user may select and scroll the log but not type in it.
     Text4->setReadOnly(true);
     Text4->setFont(ui::makeFont(ui::FontFace::SimSun, 20.25, true));
+    // Its font size is HScroll1's alone.
+    ui::wheelNeverZooms(Text4);
 
     QPushButton* clear = ui::addButton(Frame2, QStringLiteral("Command4"), QStringLiteral("清除"), {2520, 0, 1335, 375});
     clear->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
@@ -170,7 +172,9 @@ void HlsWindow::buildLogFrame()
 
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(ui::twipsRect(3840, -120, 2775, 495));
+    // One pixel narrower at each end than its place, so it touches neither 清除
+    // nor the 字体大小 caption.
+    HScroll1->setGeometry(ui::twipsRect(3855, -120, 2745, 495));
     HScroll1->setRange(kFontSizeStart, kFontSizeMost);
     HScroll1->setPageStep(kFontSizePage);
     HScroll1->setValue(kFontSizeStart);

@@ -7,6 +7,7 @@
 #include "base/NumberText.h"
 #include "ui/Canvas.h"
 #include "ui/Clicks.h"
+#include "ui/ComboBoxName.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -105,7 +106,7 @@ void HstWindow::buildGrapherControls()
     Combo1->setGeometry(ui::twipsRect(7200, 120, 3015, 315));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setAccessibleName(QStringLiteral("函数类型"));
+    ui::nameComboBox(Combo1, QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
     Combo1->installEventFilter(new FamilyListKeyFilter(Combo1, [this] { return firstEnabledBox(); }));
     // Names are chosen, never typed, so no input method writes into the line.

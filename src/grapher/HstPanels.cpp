@@ -4,9 +4,9 @@
 #include "EllipseCalculations.h"
 
 #include "base/NumberText.h"
-#include "ui/Clicks.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/PressableLabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -89,7 +89,8 @@ void HstWindow::finishPanel(QGroupBox* panel, const QString& hideName, ui::Twips
     QLabel* label = ui::addLabel(panel, hideName, QStringLiteral("隐藏"), hideBox);
     label->setFont(hideFont);
     label->setCursor(Qt::PointingHandCursor);
-    ui::onClick(label, [this, hideHandler] { (this->*hideHandler)(); });
+    label->setAccessibleDescription(panel->title());
+    ui::makePressable(label, [this, hideHandler] { (this->*hideHandler)(); });
 }
 
 void HstWindow::buildEllipsePanel()

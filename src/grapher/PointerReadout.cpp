@@ -15,13 +15,15 @@ namespace {
 // The label's top-left corner stands this far right of and below the pointer.
 constexpr int kOffsetPixels = 14;
 
+const QString kName = QStringLiteral("指针处坐标");
+
 }  // namespace
 
 PointerReadout::PointerReadout(ui::Canvas& canvas, QWidget& window, const GrapherState& state)
     : QObject(&canvas), canvas_(canvas), window_(window), state_(state), label_(new QLabel(&window))
 {
     label_->setObjectName(QStringLiteral("pointerCoordinates"));
-    label_->setAccessibleName(QStringLiteral("指针处坐标"));
+    label_->setAccessibleName(kName);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 225); color: black;"
                                          " border: 1px solid rgb(118, 118, 118); padding: 1px 3px; }"));
@@ -58,8 +60,11 @@ void PointerReadout::follow(QPoint canvasPosition)
         return;
     }
     const QPoint pixel = canvasPosition - drawingArea.topLeft();
-    label_->setText(pointerCoordinatesText(pixel.x() * ui::kTwipsPerPixel, pixel.y() * ui::kTwipsPerPixel,
-                                           state_.x_unit, state_.y_unit));
+    const QString coordinates = pointerCoordinatesText(pixel.x() * ui::kTwipsPerPixel, pixel.y() * ui::kTwipsPerPixel,
+                                                       state_.x_unit, state_.y_unit);
+    label_->setText(coordinates);
+    // A screen reader reads the name, so the name carries the coordinates too.
+    label_->setAccessibleName(kName + QLatin1Char(' ') + coordinates);
     label_->adjustSize();
     // Beside the pointer, on its left when the right would leave the window.
     QPoint place = canvas_.mapTo(&window_, canvasPosition) + QPoint(kOffsetPixels, kOffsetPixels);

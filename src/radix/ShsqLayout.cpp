@@ -164,8 +164,12 @@ void ShsqWindow::buildPictures()
                           QStringLiteral("水墨山岚图"));
     ui::onClick(Picture1, [this] { Picture1_Click(); });
 
-    Label2 = ui::addLabel(this, QStringLiteral("Label2"), kLabel2Caption, {240, 3720, 12615, 5415});
+    const ui::TwipsBox captionBox{240, 3720, 12615, 5415};
+    Label2 = ui::addLabel(this, QStringLiteral("Label2"), kLabel2Caption, captionBox);
     Label2->setFont(ui::makeFont(ui::FontFace::YouYuan, 12, true));
+    // The box runs past the window's right edge; its lines wrap before it.
+    const int overhang = ui::twipsSize(captionBox.left + captionBox.width - kClientWidth, 0).width();
+    Label2->setContentsMargins(0, 0, overhang, 0);
     ui::onClick(Label2, [this] { Label2_Click(); });
 
     // Made last, so it lies over every other control when shown.

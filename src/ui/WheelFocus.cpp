@@ -1,7 +1,9 @@
 #include "WheelFocus.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace molan::ui {
@@ -32,6 +34,21 @@ private:
     QWidget* control_;
 };
 
+class ZoomFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel &&
+            static_cast<QWheelEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Everything but the wheel: Qt would otherwise focus the control on the notch
 // itself, before any filter sees it.
 void takeNoFocusByWheel(QWidget* widget)
@@ -58,6 +75,12 @@ void wheelOnlyWithFocus(QWidget* control)
             part->installEventFilter(filter);
         }
     }
+}
+
+void wheelNeverZooms(QAbstractScrollArea* view)
+{
+    // The wheel reaches a scroll area through its viewport.
+    view->viewport()->installEventFilter(new ZoomFilter(view));
 }
 
 }  // namespace molan::ui

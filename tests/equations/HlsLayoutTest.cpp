@@ -50,15 +50,17 @@ TEST(HlsLayout, EveryInputHasAnAccessibleName)
 TEST(HlsLayout, NoInputLiesOverAnother)
 {
     Hls hls;
-    // Inputs are compared with the others in the same frame; the font bar and
-    // 清除 touch by one pixel in the documented layout.
+    // Inputs are compared with the others in the same frame; the font bar
+    // lies between 清除 and its caption, touching neither.
     QMap<QWidget*, QList<QWidget*>> inputsByFrame;
     for (QWidget* input : inputsOf(hls.window())) {
         inputsByFrame[input->parentWidget()] << input;
     }
     for (const QList<QWidget*>& inputs : inputsByFrame) {
-        EXPECT_EQ(overlappingPairs(hls.window(), inputs, {}, 1), QStringList{});
+        EXPECT_EQ(overlappingPairs(hls.window(), inputs), QStringList{});
     }
+    QWidget* fontBar = child(&hls.window(), QStringLiteral("HScroll1"));
+    EXPECT_FALSE(fontBar->geometry().intersects(child(&hls.window(), QStringLiteral("Label3"))->geometry()));
 }
 
 TEST(HlsLayout, SpotPlacesFromTheDocumentation)

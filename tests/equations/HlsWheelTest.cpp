@@ -1,6 +1,7 @@
 // The mouse wheel over the font-size bar: a stray notch changes nothing while
 // the keyboard focus is elsewhere; with the focus it turns as usual. The log
-// only scrolls, which changes nothing, so it follows the wheel either way.
+// only scrolls, which changes nothing, so it follows the wheel either way;
+// its font size is the bar's alone.
 #include "HlsHarness.h"
 
 #include <QApplication>
@@ -29,10 +30,10 @@ protected:
     QWidget* elsewhere() { return hls.window().findChild<QLineEdit*>(); }
 
     // One notch down, sent to the control under the pointer.
-    static void notch(QWidget* under)
+    static void notch(QWidget* under, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPointF centre = QRectF(under->rect()).center();
-        QWheelEvent wheel(centre, under->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(centre, under->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(under, &wheel);
     }
@@ -65,6 +66,20 @@ TEST_F(HlsWheel, LogScrollsWithoutTheFocusAndKeepsItsText)
     EXPECT_GT(lines->value(), 0);
     EXPECT_EQ(log()->toPlainText(), text);
     EXPECT_TRUE(elsewhere()->hasFocus());
+}
+
+// Ctrl+wheel would zoom the log's text while the font bar kept its value.
+TEST_F(HlsWheel, CtrlWheelOverTheLogLeavesItsFontToTheFontBar)
+{
+    log()->setFocus();
+    const qreal points = log()->font().pointSizeF();
+    notch(log()->viewport(), Qt::ControlModifier);
+    EXPECT_EQ(log()->font().pointSizeF(), points);
+    EXPECT_EQ(fontBar()->value(), 8);
+
+    fontBar()->setValue(30);
+    notch(log()->viewport(), Qt::ControlModifier);
+    EXPECT_EQ(log()->font().pointSizeF(), 30.0);
 }
 
 }  // namespace

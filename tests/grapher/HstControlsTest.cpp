@@ -6,6 +6,7 @@
 #include "support/LayoutChecks.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -305,6 +306,49 @@ TEST_F(GrapherWindow, SpacePictureCoversThePanelsUntilClicked)
     molan::test::pressKey(picture, Qt::Key_Escape, Qt::NoModifier, QString());
     EXPECT_TRUE(picture->isHidden()) << "the keyboard puts it away too";
     EXPECT_FALSE(frame2->isHidden());
+}
+
+// Each 隐藏 label is a button to the keyboard (Tab reaches it, Space or Enter
+// presses it) and to a screen reader, which hears which panel it hides.
+TEST_F(GrapherWindow, HideLabelsArePressedByKeyboardAndScreenReader)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* ellipsePanel = molan::test::child<QGroupBox>(&window, QStringLiteral("Frame2"));
+    auto* label = molan::test::child<QLabel>(&window, QStringLiteral("Label13"));
+    molan::test::child<QWidget>(&window, QStringLiteral("Command2"))->setFocus();
+    for (int tab = 0; tab < 5 && QApplication::focusWidget() != label; ++tab) {
+        molan::test::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), label) << "Tab never reached 隐藏";
+    molan::test::pressKey(label, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(ellipsePanel->isHidden());
+
+    auto* ellipsoidPanel = molan::test::child<QGroupBox>(&window, QStringLiteral("Frame1"));
+    QAccessibleInterface* hide =
+        QAccessible::queryAccessibleInterface(molan::test::child<QLabel>(&window, QStringLiteral("Label12")));
+    ASSERT_NE(hide->actionInterface(), nullptr);
+    EXPECT_EQ(hide->role(), QAccessible::Button);
+    EXPECT_EQ(hide->text(QAccessible::Name), "隐藏");
+    EXPECT_EQ(hide->text(QAccessible::Description), "椭球表面积计算");
+    EXPECT_FALSE(ellipsoidPanel->isHidden());
+    hide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ellipsoidPanel->isHidden());
+}
+
+// A screen reader names the family list by what it is, whatever it shows.
+TEST_F(GrapherWindow, FamilyListIsNamedByItsCaptionNotItsText)
+{
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(molan::test::child<QComboBox>(&window, QStringLiteral("Combo1")));
+    EXPECT_EQ(list->text(QAccessible::Name), "函数类型");
+    EXPECT_EQ(list->text(QAccessible::Value), "请选择函数类型");
+    choose(1);
+    EXPECT_EQ(list->text(QAccessible::Name), "函数类型");
+    EXPECT_EQ(list->text(QAccessible::Value), molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"))->itemText(1));
+    ASSERT_NE(list->actionInterface(), nullptr);
+    EXPECT_TRUE(list->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    EXPECT_EQ(list->childCount(), 2) << "the popup list and the edit field";
 }
 
 TEST_F(GrapherWindow, EllipsePanelComputesAndClears)

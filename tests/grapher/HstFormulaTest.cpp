@@ -259,6 +259,7 @@ TEST_F(PointerReadoutTest, ShowsTheFramePointBesideThePointerWithoutDrawing)
     moveTo({240, 140});  // twips (3600, 2100): x 0.75, y 5
     EXPECT_FALSE(readout()->isHidden());
     EXPECT_EQ(readout()->text(), "(0.75, 5)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(readout())->text(QAccessible::Name), "指针处坐标 (0.75, 5)");
     EXPECT_EQ(image(), before);
     const QPoint pointer = canvas()->mapTo(&window, canvas()->contentsRect().topLeft() + QPoint(240, 140));
     EXPECT_GT(readout()->x(), pointer.x());

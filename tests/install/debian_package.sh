@@ -24,4 +24,8 @@ plugin_package=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | head -n 1 
 echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$plugin_package" ||
   { echo "package does not depend on $plugin_package, which holds Qt's X11 platform plugin: $depends"; exit 1; }
 echo "$depends" | grep -q 'libmuparser2v5' || { echo "package lacks muparser: $depends"; exit 1; }
+# The texts are checked to fit with WenQuanYi Micro Hei; another CJK font in
+# its place (Noto Sans CJK's lines are taller) cuts some of them.
+echo "$depends" | tr ',' '\n' | grep -q '^ *fonts-wqy-microhei *$' ||
+  { echo "package must depend on fonts-wqy-microhei alone for its CJK font: $depends"; exit 1; }
 echo "package is complete"

@@ -10,13 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QEventLoop>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -462,10 +461,9 @@ TEST_P(ScreenReaderChoosesABase, ThroughTheSameHandlerAsAClick)
     // An option lists only Toggle, but a bridge may still send Press.
     ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(kToggle));
     accessible->actionInterface()->doAction(GetParam().action);
-    // Press clicks with a short animation that ends on a timer.
-    QEventLoop loop;
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Press clicks when the button's short press animation ends.
+    auto* button = qobject_cast<QAbstractButton*>(option);
+    ASSERT_TRUE(waitUntil([button] { return !button->isDown(); }));
     EXPECT_EQ(converter.state().SrcBase, GetParam().source);
     EXPECT_EQ(converter.state().DstBase, GetParam().target);
     for (int k = 0; k < 4; ++k) {
@@ -496,6 +494,17 @@ TEST(Converter, EveryControlLiesInsideItsWindowAndItsFrame)
     // window, title strip included, as the layout places them.
     const QStringList overhanging{"Picture1", "Label2", "Picture2"};
     EXPECT_EQ(controlsOutsideTheirParentOrWindow(converter.window(), controls, overhanging), QStringList{});
+}
+
+TEST(Converter, CaptionLinesEndInsideTheWindow)
+{
+    Converter converter;
+    converter.window().show();
+    const auto* caption = child<QLabel>(&converter.window(), QStringLiteral("Label2"));
+    EXPECT_EQ(geometryInTwips(caption), QRect(240, 3720, 12615, 5415));
+    const QRect text = caption->contentsRect().translated(caption->pos());
+    EXPECT_LE(text.right(), converter.window().rect().right());
+    EXPECT_GT(text.width(), converter.window().width() - 2 * caption->x());
 }
 
 TEST(Converter, EveryInputTellsAScreenReaderWhatItIs)

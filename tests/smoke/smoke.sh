@@ -65,8 +65,8 @@ for _ in $(seq 50); do
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(printf '%d' "$converter_id")" ] && break
   sleep 0.1
 done
+# X delivers these in order, so Tab and Ctrl+C reach the converter after the digits.
 xdotool type --delay 50 10
-sleep 0.5
 xdotool key Tab ctrl+c
 result=""
 for _ in $(seq 50); do

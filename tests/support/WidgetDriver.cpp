@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 namespace molan::test {
 
@@ -40,6 +42,19 @@ void typeText(QWidget* target, const QString& text)
     for (const QChar c : text) {
         pressKey(target, 0, Qt::NoModifier, QString(c));
     }
+}
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 QRect geometryInTwips(const QWidget* control)

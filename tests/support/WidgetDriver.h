@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace molan::test {
 
 // The child named `name`; fails the test (and returns nullptr) when missing.
@@ -29,6 +31,10 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 
 // Types text into the widget with real key events, one character a key.
 void typeText(QWidget* target, const QString& text);
+
+// Runs the event loop until `condition` holds, for at most five seconds;
+// whether it held. For what Qt finishes on a timer, as a button's animated press.
+bool waitUntil(const std::function<bool()>& condition);
 
 // The control's place in twips at 15 twips per pixel.
 QRect geometryInTwips(const QWidget* control);
