@@ -219,21 +219,23 @@ private:
         }
     }
 
-    // Signs: -x², x − −1 and ++x are all read.
-    NodePtr signedFactor()
+    // Signs before what `operand` reads: -x², x − −1 and ++x are all read.
+    NodePtr signedOperand(NodePtr (Parser::*operand)())
     {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = signedFactor();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
+        if (!isOperator('+') && !isOperator('-')) {
+            return (this->*operand)();
         }
-        return power();
+        const FormulaToken& sign = tokens_[at_++];
+        NodePtr signedPart = signedOperand(operand);
+        if (!signedPart || sign.symbol == '+') {
+            return signedPart;
+        }
+        NodePtr negated = makeNode(Kind::Negate, sign.position, signedPart->end);
+        negated->left = std::move(signedPart);
+        return negated;
     }
+
+    NodePtr signedFactor() { return signedOperand(&Parser::power); }
 
     NodePtr power()
     {
@@ -242,27 +244,11 @@ private:
             return base;
         }
         ++at_;
-        NodePtr exponent = signedPower();
+        NodePtr exponent = signedFactor();  // a power of its own: 2^3^2 is 2^(3^2)
         if (!exponent) {
             return nullptr;
         }
         return binary(Kind::Power, std::move(base), std::move(exponent));
-    }
-
-    // An exponent: signs, then a power of its own (2^3^2 is 2^(3^2)).
-    NodePtr signedPower()
-    {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = signedPower();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
-        return power();
     }
 
     NodePtr postfix()
@@ -397,7 +383,7 @@ private:
             raisedTo->digits = token.digits;
         } else if (isOperator('^')) {
             ++at_;
-            raisedTo = signedPrimary();
+            raisedTo = signedOperand(&Parser::postfix);  // one operand: the argument follows
             if (!raisedTo) {
                 return nullptr;
             }
@@ -420,22 +406,6 @@ private:
         return raised;
     }
 
-    // The exponent of sin^2 x: a sign and one operand, so the argument follows.
-    NodePtr signedPrimary()
-    {
-        if (isOperator('-') || isOperator('+')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = postfix();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
-        return postfix();
-    }
-
     // An argument without brackets: signs, then factors side by side until an
     // operator, a closing bracket or bar, or the next function.
     NodePtr bareArgument(const FormulaToken& name)
@@ -448,18 +418,10 @@ private:
         return argument;
     }
 
-    NodePtr bareChain()
+    NodePtr bareChain() { return signedOperand(&Parser::juxtaposedPowers); }
+
+    NodePtr juxtaposedPowers()
     {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = bareChain();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
         NodePtr chain = power();
         while (chain && startsFactor(false)) {
             chain = juxtapose(std::move(chain));
