@@ -177,6 +177,9 @@ private:
                 if (!right) {
                     return nullptr;
                 }
+                if (kind == Kind::Divide) {
+                    noteDividedPower(*left, *right);
+                }
                 left = binary(kind, std::move(left), std::move(right));
             } else if (startsFactor(true)) {
                 left = juxtapose(std::move(left));
@@ -209,13 +212,28 @@ private:
         if (last.kind == Kind::Divide && !last.bracketed) {
             hint_ = AmbiguityHint{AmbiguityHint::Kind::Division, last.left->begin, last.left->end, last.right->begin,
                                   right.end};
-        } else if (last.kind == Kind::Power && !last.bracketed && !last.superscript && !last.right->bracketed) {
+        } else if (caretPower(last)) {
             const bool letter = rightStart.kind == TokenKind::Variable || rightStart.kind == TokenKind::Constant ||
                                 rightStart.kind == TokenKind::Function;
             if (letter) {
                 hint_ = AmbiguityHint{AmbiguityHint::Kind::Power, last.left->begin, last.left->end, last.right->begin,
                                       right.end};
             }
+        }
+    }
+
+    static bool caretPower(const FormulaNode& node)
+    {
+        return node.kind == Kind::Power && !node.bracketed && !node.superscript && !node.right->bracketed;
+    }
+
+    // x^1/3 is (x¹)/3; a student who wrote it may have meant x^(1/3).
+    void noteDividedPower(const FormulaNode& left, const FormulaNode& divisor)
+    {
+        const FormulaNode& last = lastFactor(left);
+        if (!hint_ && caretPower(last)) {
+            hint_ = AmbiguityHint{AmbiguityHint::Kind::Power, last.left->begin, last.left->end, last.right->begin,
+                                  divisor.end};
         }
     }
 
@@ -400,10 +418,25 @@ private:
         if (!raisedTo) {
             return applied;
         }
+        noteInverse(name, *raisedTo, *applied->left);
         NodePtr raised = binary(Kind::Power, std::move(applied), std::move(raisedTo));
         raised->superscript = true;  // a function's power reads as (sin x)², whatever way it was typed
         raised->begin = name.position;
         return raised;
+    }
+
+    // sin⁻¹x is read as (sin x)⁻¹; calculators print it on their arcsin key.
+    void noteInverse(const FormulaToken& name, const FormulaNode& exponent, const FormulaNode& argument)
+    {
+        const bool trigonometric = name.function == Function::Sin || name.function == Function::Cos ||
+                                   name.function == Function::Tan;
+        const bool minusOne = (exponent.kind == Kind::Number && exponent.value == -1.0) ||
+                              (exponent.kind == Kind::Negate && exponent.left->kind == Kind::Number &&
+                               exponent.left->value == 1.0);
+        if (!hint_ && trigonometric && minusOne) {
+            hint_ = AmbiguityHint{AmbiguityHint::Kind::Inverse, name.position, name.position + name.length,
+                                  argument.begin, argument.end, name.function};
+        }
     }
 
     // An argument without brackets: signs, then factors side by side until an
