@@ -89,4 +89,13 @@ std::vector<KeypadKey> JsqWindow::keypadKeys()
     return keys;
 }
 
+std::vector<KeyboardForm> JsqWindow::keyboardForms()
+{
+    std::vector<KeyboardForm> forms;
+    for (const KeyRow& row : keyRows()) {
+        forms.push_back(row.key.keyboard);
+    }
+    return forms;
+}
+
 }  // namespace molan::calculator

@@ -6,6 +6,7 @@
 
 #include "CalculatorError.h"
 #include "CalculatorState.h"
+#include "DisplayLabel.h"
 #include "KeyEditing.h"
 #include "KeyboardTyping.h"
 #include "KeypadKey.h"
@@ -34,6 +35,8 @@ public:
 
     // The keypad's keys in reading order, without their handlers.
     static std::vector<KeypadKey> keypadKeys();
+    // Their keyboard forms, in the same order.
+    static std::vector<KeyboardForm> keyboardForms();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,7 +139,7 @@ private:
     Dialogs& dialogs_;
     KeyboardTyping typing_;
     QString display_;  // D, exactly as built (line breaks are CR LF)
-    QLabel* Label1 = nullptr;
+    DisplayLabel* Label1 = nullptr;
 };
 
 }  // namespace molan::calculator
