@@ -47,6 +47,11 @@ void Canvas::drawCircle(double centreX, double centreY, double radius, const QCo
 
 void Canvas::record(const Stroke& stroke)
 {
+    // Judged in twips, whatever resolution the stroke is drawn at.
+    if (!usableCoordinate(stroke.x1) || !usableCoordinate(stroke.y1) || !usableCoordinate(stroke.x2) ||
+        !usableCoordinate(stroke.y2)) {
+        return;
+    }
     drawStroke(image_, stroke, 1.0 / kTwipsPerPixel, 1.0);
     if (strokes_.size() < kMostStrokes) {
         strokes_.push_back(stroke);

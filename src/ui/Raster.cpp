@@ -11,7 +11,7 @@ namespace {
 // such values could overflow during clipping.
 constexpr double kLargestCoordinate = 1e300;
 
-bool usable(double value) { return std::isfinite(value) && std::abs(value) <= kLargestCoordinate; }
+bool usable(double value) { return usableCoordinate(value); }
 
 struct Box {
     double left;
@@ -113,6 +113,8 @@ void plotPoint(QImage& image, const Pen& pen, double x, double y)
 }
 
 }  // namespace
+
+bool usableCoordinate(double value) { return std::isfinite(value) && std::abs(value) <= kLargestCoordinate; }
 
 void rasteriseLine(QImage& image, const Pen& pen, double x1, double y1, double x2, double y2)
 {

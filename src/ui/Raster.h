@@ -9,6 +9,10 @@
 
 namespace molan::ui {
 
+// False for an infinite or NaN coordinate, and for one so large (beyond
+// 1e300) that differences of such values could overflow during clipping.
+bool usableCoordinate(double value);
+
 struct Pen {
     int width = 1;  // pixels
     QRgb colour = 0;
