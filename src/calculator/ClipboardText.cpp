@@ -126,7 +126,8 @@ PasteReading readPaste(const QString& clipboard, std::span<const KeyboardForm> f
     }
     const QString typed = withPlainNumbers(withKeyboardSigns(withSingleLineFeeds(clipboard)));
     reading.refused = firstRefused(typed, forms);
-    if (reading.refused.isNull()) {
+    reading.tooManyDigits = reading.refused.isNull() && typed.size() > kLongestTyping;
+    if (reading.refused.isNull() && !reading.tooManyDigits) {
         reading.typed = typed;
     }
     return reading;

@@ -17,6 +17,9 @@ namespace molan::calculator {
 
 // The most characters one paste takes.
 inline constexpr qsizetype kLongestPaste = 1000;
+// The most characters one paste types once its exponent forms are written in
+// plain digits ("1E+300" alone types 301): each typed key copies the display.
+inline constexpr qsizetype kLongestTyping = 5000;
 
 // The text after the "=" of the display's last result line, as shown; empty
 // when the display holds no result.
@@ -26,7 +29,8 @@ QString lastResultShown(const QString& display);
 struct PasteReading {
     QString typed;         // every line break as one LF; empty when refused
     QChar refused;         // the first character no key types (null when none)
-    bool tooLong = false;  // over kLongestPaste characters
+    bool tooLong = false;       // over kLongestPaste characters
+    bool tooManyDigits = false;  // over kLongestTyping once written in plain digits
 };
 
 // Reads a pasted text as the keyboard would type it: line breaks become LF,

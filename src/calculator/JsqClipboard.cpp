@@ -19,6 +19,11 @@ QString tooLongMessage()
     return QStringLiteral("粘贴的文字超过 %1 个字符，没有粘贴。请分几次粘贴。").arg(kLongestPaste);
 }
 
+QString tooManyDigitsMessage()
+{
+    return QStringLiteral("粘贴的数写成数字后超过 %1 个字符，没有粘贴。请分几次粘贴。").arg(kLongestTyping);
+}
+
 // The character is named twice: as it looks, and by its code, for one that
 // cannot be seen (a tab-like blank, a control character).
 QString refusedMessage(QChar refused)
@@ -70,8 +75,13 @@ void JsqWindow::pasteIntoKeypad()
         dialogs_.showMessage(refusedMessage(reading.refused), MessageStyle::Plain);
         return;
     }
+    if (reading.tooManyDigits) {
+        dialogs_.showMessage(tooManyDigitsMessage(), MessageStyle::Plain);
+        return;
+    }
     typing_.forgetPendingLetters();
     const auto separator = typing_.keyForNamed(NamedKey::Space);
+    holdingDisplay_ = true;
     for (const QChar character : reading.typed) {
         // A line break, blank or tab separates expressions, as → does.
         if ((character == u'\n' || character == u' ' || character == u'\t') && separator) {
@@ -82,6 +92,8 @@ void JsqWindow::pasteIntoKeypad()
         typeCharacters(QString(character));
     }
     typing_.forgetPendingLetters();
+    holdingDisplay_ = false;
+    setDisplay(display_);
 }
 
 void JsqWindow::showDisplayMenu(const QPoint& position)

@@ -121,7 +121,9 @@ void JsqWindow::buildKeypad()
 void JsqWindow::setDisplay(const QString& display)
 {
     display_ = display;
-    Label1->showText(ui::withLineFeeds(display));
+    if (!holdingDisplay_) {
+        Label1->showText(ui::withLineFeeds(display));
+    }
 }
 
 }  // namespace molan::calculator

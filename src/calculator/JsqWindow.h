@@ -139,6 +139,9 @@ private:
     Dialogs& dialogs_;
     KeyboardTyping typing_;
     QString display_;  // D, exactly as built (line breaks are CR LF)
+    // While a paste types its keys, the display is shown once at the end:
+    // laying out a long text at every key would take time in its square.
+    bool holdingDisplay_ = false;
     DisplayLabel* Label1 = nullptr;
 };
 

@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPasteCase{"variable", u"2x", u"粘贴的文字中有计算器不能输入的字符“x”（U+0078），没有粘贴。"},
         RefusedPasteCase{"chinese", u"1加1", u"粘贴的文字中有计算器不能输入的字符“加”（U+52A0），没有粘贴。"},
         RefusedPasteCase{"halfAName", u"si30", u"粘贴的文字中有计算器不能输入的字符“s”（U+0073），没有粘贴。"},
+        // 17 × 301 digits and 16 blanks: 5133 keys to type
+        RefusedPasteCase{"overFiveThousandDigits", u"1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300",
+                         u"粘贴的数写成数字后超过 5000 个字符，没有粘贴。请分几次粘贴。"},
         RefusedPasteCase{"overAThousandCharacters", nullptr,
                          u"粘贴的文字超过 1000 个字符，没有粘贴。请分几次粘贴。"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -80,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"lowerCaseExponentIsTheConstantE", u"2e+5", u"2e+5"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(ReadPaste, ExponentFormsWrittenInMoreThanFiveThousandDigitsAreRefused)
+{
+    // Each "1E+300" is a 1 and 300 zeros: 16 of them type 16 × 301 + 15 blanks = 4831
+    // characters, 17 type 17 × 301 + 16 = 5133.
+    QString sixteen = u"1E+300"_qs;
+    for (int i = 1; i < 16; ++i) {
+        sixteen += u" 1E+300"_qs;
+    }
+    EXPECT_EQ(readPaste(sixteen, kForms).typed.size(), 4831);
+    const PasteReading seventeen = readPaste(sixteen + u" 1E+300"_qs, kForms);
+    EXPECT_TRUE(seventeen.tooManyDigits);
+    EXPECT_FALSE(seventeen.tooLong);
+    EXPECT_EQ(seventeen.typed, QString());
+}
+
 TEST(ReadPaste, OverAThousandCharactersIsRefusedWhole)
 {
     EXPECT_TRUE(readPaste(QString(kLongestPaste + 1, u'1'), kForms).tooLong);
