@@ -88,5 +88,12 @@ TEST_F(WindowKeys, AHiddenGrapherComesBackAsItWas)
     EXPECT_TRUE(inFront(WindowKind::Grapher));
 }
 
+TEST_F(WindowKeys, BackInTheGrapherNamesTheCalculatorsKey)
+{
+    pressCtrl(Qt::Key_2);
+    EXPECT_EQ(test::child(registry.window(WindowKind::Grapher), QStringLiteral("sisuanqi"))->toolTip(),
+              QStringLiteral("键盘：Ctrl+1 回到计算器（在任何窗口中）"));
+}
+
 }  // namespace
 }  // namespace molan
