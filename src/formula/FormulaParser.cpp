@@ -373,6 +373,11 @@ private:
             return nullptr;
         }
         ++at_;
+        if (peek() == nullptr) {
+            --depth_;
+            fail(FormulaError::UnclosedBar, open.position);  // x| ends with a bar that pairs with nothing
+            return nullptr;
+        }
         NodePtr inner = sum();
         --depth_;
         if (!inner) {
