@@ -1,8 +1,9 @@
 #include "FormulaPlot.h"
 
 #include "CoordinateFrame.h"
-#include "CurveTrace.h"
 #include "Sampling.h"
+
+#include "formula/CurveTrace.h"
 
 #include "base/NumberText.h"
 
@@ -11,6 +12,12 @@
 
 namespace molan::grapher {
 namespace {
+
+using formula::CompiledFormula;
+using formula::CompileResult;
+using formula::CurvePoint;
+using formula::CurvePolyline;
+using formula::CurveView;
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kCanvasHeightTwips = 5265.0;
@@ -45,7 +52,7 @@ FormulaPlotOutcome problem(FormulaError error) { return {FormulaProblem{error, 0
 FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, GrapherState& state,
                                GraphSurface& surface)
 {
-    CompileResult compiled = compileFormula(typed);
+    CompileResult compiled = formula::compileFormula(typed);
     if (const auto* fault = std::get_if<FormulaProblem>(&compiled)) {
         return {*fault, PlotRefusal::None};
     }
@@ -71,8 +78,8 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
         return {};  // the domain lies beside the canvas: nothing to see
     }
     const double columns = (last / frame.x_unit - first / frame.x_unit) * kCellTwips / kTwipsPerPixel;
-    const std::vector<CurvePoint> samples = sampleFormula(formula, first, last, curveSampleCount(columns));
-    const std::optional<double> largestY = showableLargestY(samples);
+    const std::vector<CurvePoint> samples = formula::sampleFormula(formula, first, last, formula::curveSampleCount(columns));
+    const std::optional<double> largestY = formula::showableLargestY(samples);
     if (!largestY) {
         return problem(FormulaError::NoFiniteValue);
     }
@@ -91,7 +98,7 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
     state.x_end = xMax;
     state.y_start = finiteOrZero(formula.valueAt(xMin));
     state.y_end = finiteOrZero(formula.valueAt(xMax));
-    for (const CurvePolyline& line : traceCurve(formula, samples, canvasView(state))) {
+    for (const CurvePolyline& line : formula::traceCurve(formula, samples, canvasView(state))) {
         drawPolyline(line, state, surface);
     }
     return {};

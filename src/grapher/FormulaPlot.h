@@ -10,16 +10,20 @@
 // the domain is empty (x_min not below x_max), when f has no finite value
 // there, or when the frame would leave the double range.
 
-#include "FormulaProblem.h"
 #include "GraphSurface.h"
 #include "GrapherState.h"
 #include "Plotter.h"
+
+#include "formula/FormulaProblem.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace molan::grapher {
+
+using formula::FormulaError;
+using formula::FormulaProblem;
 
 // The colour and pen of the line family.
 inline constexpr Rgb kFormulaColour{0, 0, 255};

@@ -3,11 +3,11 @@
 // canvas's description for screen readers naming the functions drawn.
 #include "HstWindow.h"
 
-#include "FormulaMessages.h"
 #include "FormulaPlot.h"
 #include "HstMessages.h"
 #include "PointerReadout.h"
 
+#include "formula/FormulaMessages.h"
 #include "ui/Canvas.h"
 
 #include <QLabel>
@@ -47,7 +47,7 @@ void HstWindow::plotTypedFunction()
     const QString typed = hanshu->text();
     const FormulaPlotOutcome outcome = plotFormula(typed, boxTexts(), state_, *surface_);
     if (outcome.problem) {
-        showHstMessage({formulaProblemText(*outcome.problem, typed), kFormulaBoxTitle});
+        showHstMessage({formula::formulaProblemText(*outcome.problem, typed), formula::kFormulaBoxTitle});
     } else if (outcome.refusal != PlotRefusal::None) {
         showHstMessage(refusalMessage(outcome.refusal));
     } else {

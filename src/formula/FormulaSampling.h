@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace molan::grapher {
+namespace molan::formula {
 
 struct CurvePoint {
     double x = 0.0;
@@ -32,4 +32,4 @@ std::vector<CurvePoint> sampleFormula(CompiledFormula& formula, double first, do
 // 90th percentile is 0, the largest |y|. None when no value is finite.
 std::optional<double> showableLargestY(const std::vector<CurvePoint>& samples);
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

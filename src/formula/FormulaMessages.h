@@ -11,10 +11,10 @@
 
 #include <QString>
 
-namespace molan::grapher {
+namespace molan::formula {
 
 inline const QString kFormulaBoxTitle = QStringLiteral("墨岚提示");
 
 QString formulaProblemText(const FormulaProblem& problem, const QString& typed);
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -20,7 +20,7 @@
 
 #include <vector>
 
-namespace molan::grapher {
+namespace molan::formula {
 
 struct CurveView {
     double yLow = 0.0;       // lowest y the canvas shows
@@ -34,4 +34,4 @@ using CurvePolyline = std::vector<CurvePoint>;
 std::vector<CurvePolyline> traceCurve(CompiledFormula& formula, const std::vector<CurvePoint>& samples,
                                       const CurveView& view);
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

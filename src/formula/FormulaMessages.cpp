@@ -1,6 +1,8 @@
 #include "FormulaMessages.h"
 
-namespace molan::grapher {
+#include <QList>
+
+namespace molan::formula {
 namespace {
 
 // The sentence for a problem at a character, %1 being its number and %2 the
@@ -38,7 +40,9 @@ QString formulaProblemText(const FormulaProblem& problem, const QString& typed)
                                                              : QStringLiteral("函数式末尾不完整");
     }
     const QString concerned = typed.mid(problem.position, qMax(problem.length, 1));
-    QString text = atCharacter(problem.error).arg(problem.position + 1);
+    // Counted in characters as a student sees them: an emoji is one, not two.
+    const qsizetype characterNumber = QStringView(typed).left(problem.position).toUcs4().size() + 1;
+    QString text = atCharacter(problem.error).arg(characterNumber);
     if (text.contains(u"%2")) {
         text = text.arg(concerned);
     }
@@ -48,4 +52,4 @@ QString formulaProblemText(const FormulaProblem& problem, const QString& typed)
     return text;
 }
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -4,7 +4,7 @@
 // the student typed it, from 0, and a position equal to the text's length
 // means "at the end".
 
-namespace molan::grapher {
+namespace molan::formula {
 
 // Longest text read, and deepest nesting of brackets, bars and function
 // arguments: beyond these a text is refused before anything is evaluated.
@@ -36,4 +36,4 @@ struct FormulaProblem {
     bool operator==(const FormulaProblem&) const = default;
 };
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace molan::grapher {
+namespace molan::formula {
 namespace {
 
 // Halvings of one interval: past 64 a double interval has long collapsed.
@@ -191,4 +191,4 @@ std::vector<CurvePolyline> traceCurve(CompiledFormula& formula, const std::vecto
     return Tracer(formula, view).run(samples);
 }
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace molan::grapher {
+namespace molan::formula {
 
 int curveSampleCount(double pixelColumns)
 {
@@ -53,4 +53,4 @@ std::optional<double> showableLargestY(const std::vector<CurvePoint>& samples)
     return *std::prev(std::upper_bound(sizes.begin(), sizes.end(), limit));
 }
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -2,14 +2,14 @@
 // range, the breaks at poles, jumps and undefined stretches, and bounded work
 // on any domain.
 
-#include "grapher/CurveTrace.h"
+#include "formula/CurveTrace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-namespace molan::grapher {
+namespace molan::formula {
 namespace {
 
 CompiledFormula compiled(const char16_t* typed)
@@ -203,4 +203,4 @@ TEST(TracedCurves, WildOscillationEndsWithFiniteWork)
 }
 
 }  // namespace
-}  // namespace molan::grapher
+}  // namespace molan::formula

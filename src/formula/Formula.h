@@ -1,12 +1,15 @@
 #pragma once
-// A typed y = f(x), rewritten into muparser's grammar and compiled once, then
-// evaluated at as many x as a plot needs.
+// A typed y = f(x), read (FormulaParser.h) and compiled once into muparser,
+// then evaluated at as many x as a plot or a table needs. Every step is one
+// of ExactSteps.h, so a value is undefined (NaN) as soon as any step is.
 //
 //   compileFormula("x³ − 2x")  -> a formula; valueAt(2) == 4
-//   compileFormula("log 100")  -> a formula; valueAt(0) == 2   (log is base 10, ln is natural)
+//   compileFormula("log 100")  -> a formula; valueAt(0) == 2   (log and lg are base 10, ln natural)
+//   compileFormula("x^(1/3)")  -> a formula; valueAt(-8) == -2
 //   compileFormula("2+")       -> MissingOperand at 2 (the end)
 //   compileFormula("sin(x")    -> UnclosedBracket at 3
 
+#include "FormulaParser.h"
 #include "FormulaProblem.h"
 
 #include <QString>
@@ -15,7 +18,7 @@
 #include <string>
 #include <variant>
 
-namespace molan::grapher {
+namespace molan::formula {
 
 class CompiledFormula {
 public:
@@ -25,10 +28,10 @@ public:
     CompiledFormula& operator=(CompiledFormula&&) noexcept;
     ~CompiledFormula();
 
-    // f(x); NaN or an infinity where f is undefined (√ of a negative, ln 0, 1/0).
+    // f(x), or NaN where f is undefined; never an infinity.
     double valueAt(double x);
 
-    // The text muparser reads, e.g. "3*sin(x)".
+    // The text muparser reads, e.g. "_mul(_c0,_sin(x))".
     const std::string& expression() const;
 
 private:
@@ -38,5 +41,6 @@ private:
 using CompileResult = std::variant<CompiledFormula, FormulaProblem>;
 
 CompileResult compileFormula(const QString& typed);
+CompileResult compileFormula(const ParsedFormula& parsed);
 
-}  // namespace molan::grapher
+}  // namespace molan::formula

@@ -1,0 +1,43 @@
+#pragma once
+// Reading the tokens of a typed y = f(x) by the usual precedence:
+//   + −  <  · / and juxtaposition (2x), left to right  <  signs  <  ^ (right to left)
+// with superscripts (x², sin²x) binding tightest of all. A function's argument
+// without brackets runs to the next + − · / or to the next function:
+//
+//   "1/2x"      -> (1/2)·x          "e^2x"   -> e²·x
+//   "sin 2x+1"  -> sin(2x) + 1      "sin²x"  -> (sin x)²
+//   "x²^3"      -> (x²)³            "2^3^2"  -> 2^(3²)
+//   "|2|x|-1|"  -> |2·|x| − 1|      a | after an operand opens a nested
+//                                   value when an operand follows it
+//
+// A division whose divisor is followed by a juxtaposed factor, and a power
+// whose exponent is followed by a letter, are read as above and reported as
+// ambiguous, so the window can name the other reading.
+
+#include "FormulaTree.h"
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace molan::formula {
+
+struct AmbiguityHint {
+    enum class Kind { Division, Power } kind = Kind::Division;
+    int firstBegin = 0;   // the numerator, or the power's base
+    int firstEnd = 0;
+    int groupBegin = 0;   // the divisor or exponent with the factor after it
+    int groupEnd = 0;
+};
+
+struct ParsedFormula {
+    NodePtr root;
+    std::optional<AmbiguityHint> hint;
+};
+
+using ParseResult = std::variant<ParsedFormula, FormulaProblem>;
+
+ParseResult parseFormula(const QString& typed);
+
+}  // namespace molan::formula

@@ -1,0 +1,209 @@
+#include "FormulaReading.h"
+
+#include "FormulaMessages.h"
+
+#include <algorithm>
+
+namespace molan::formula {
+namespace {
+
+using Kind = FormulaNode::Kind;
+
+const QString kMinus = QStringLiteral("−");
+
+QString superscriptDigits(const QString& digits)
+{
+    static const char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString out;
+    for (const QChar c : digits) {
+        out += c == u'-' ? QChar(u'⁻') : QChar(kSuperscripts[c.unicode() - u'0']);
+    }
+    return out;
+}
+
+QString subscriptDigits(const QString& digits)
+{
+    QString out;
+    for (const QChar c : digits) {
+        out += QChar(static_cast<char16_t>(0x2080 + (c.unicode() - u'0')));
+    }
+    return out;
+}
+
+bool wholeDigits(const QString& digits)
+{
+    const QStringView unsignedDigits = digits.startsWith(u'-') ? QStringView(digits).mid(1) : QStringView(digits);
+    return !unsignedDigits.isEmpty() && std::all_of(unsignedDigits.begin(), unsignedDigits.end(),
+                                                     [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString numberText(const QString& digits)
+{
+    QString text = digits;
+    if (text.startsWith(u'.')) {
+        text.prepend(u'0');
+    }
+    if (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+bool isAtom(const FormulaNode& node)
+{
+    return node.kind == Kind::Number || node.kind == Kind::Variable || node.kind == Kind::Constant ||
+           node.kind == Kind::Abs;
+}
+
+QString functionName(const FormulaNode& node)
+{
+    switch (node.function) {
+    case Function::Sin: return QStringLiteral("sin");
+    case Function::Cos: return QStringLiteral("cos");
+    case Function::Tan: return QStringLiteral("tan");
+    case Function::Asin: return QStringLiteral("arcsin");
+    case Function::Acos: return QStringLiteral("arccos");
+    case Function::Atan: return QStringLiteral("arctan");
+    case Function::Sqrt: return QStringLiteral("√");
+    case Function::Cbrt: return QStringLiteral("∛");
+    case Function::Abs: return {};
+    case Function::Exp: return QStringLiteral("exp");
+    case Function::Ln: return QStringLiteral("ln");
+    case Function::Floor: return QStringLiteral("floor");
+    case Function::Ceil: return QStringLiteral("ceil");
+    case Function::Log: break;
+    }
+    if (node.value == 10.0) {
+        return QStringLiteral("lg");
+    }
+    return wholeDigits(node.digits) ? QStringLiteral("log") + subscriptDigits(node.digits)
+                                    : QStringLiteral("log_(") + numberText(node.digits) + u')';
+}
+
+// tight: something that binds tighter follows or precedes, so a function's
+// argument must be bracketed to stay where it belongs (sin(x)·2, not sin x·2).
+class Printer {
+public:
+    QString print(const FormulaNode& node, bool tight = false)
+    {
+        switch (node.kind) {
+        case Kind::Number: return numberText(node.digits);
+        case Kind::Variable: return QStringLiteral("x");
+        case Kind::Constant: return node.constant == Constant::Pi ? QStringLiteral("π") : QStringLiteral("e");
+        case Kind::Negate: return kMinus + operand(*node.left, wrapsUnderSign(*node.left), tight);
+        case Kind::Add: return sum(node, QStringLiteral(" + "));
+        case Kind::Subtract: return sum(node, QStringLiteral(" − "));
+        case Kind::Multiply: return product(node, QStringLiteral("·"));
+        case Kind::Divide: return product(node, QStringLiteral("/"));
+        case Kind::Power: return power(node);
+        case Kind::Apply: return application(node, tight);
+        case Kind::Abs: return u'|' + print(*node.left) + u'|';
+        }
+        return {};
+    }
+
+private:
+    static bool isSum(const FormulaNode& node) { return node.kind == Kind::Add || node.kind == Kind::Subtract; }
+    static bool isProduct(const FormulaNode& node)
+    {
+        return node.kind == Kind::Multiply || node.kind == Kind::Divide;
+    }
+    static bool wrapsUnderSign(const FormulaNode& node)
+    {
+        return isSum(node) || isProduct(node) || node.kind == Kind::Negate;
+    }
+
+    QString operand(const FormulaNode& node, bool wrap, bool tight)
+    {
+        return wrap ? u'(' + print(node) + u')' : print(node, tight);
+    }
+
+    QString sum(const FormulaNode& node, const QString& sign)
+    {
+        const bool wrapRight = isSum(*node.right) || node.right->kind == Kind::Negate;
+        return print(*node.left) + sign + operand(*node.right, wrapRight, false);
+    }
+
+    QString product(const FormulaNode& node, const QString& sign)
+    {
+        const bool division = node.kind == Kind::Divide;
+        const FormulaNode& left = *node.left;
+        const FormulaNode& right = *node.right;
+        const bool wrapLeft = isSum(left) || left.kind == Kind::Divide || (division && wrapsUnderSign(left));
+        const bool wrapRight = isSum(right) || isProduct(right) || right.kind == Kind::Negate;
+        return operand(left, wrapLeft, true) + sign + operand(right, wrapRight, true);
+    }
+
+    QString power(const FormulaNode& node)
+    {
+        const FormulaNode& base = *node.left;
+        const FormulaNode& exponent = *node.right;
+        const QString baseText = isAtom(base) && !(base.kind == Kind::Number && base.digits.startsWith(u'-'))
+                                     ? print(base)
+                                     : u'(' + print(base) + u')';
+        if (exponent.kind == Kind::Number && wholeDigits(exponent.digits)) {
+            return baseText + superscriptDigits(exponent.digits);
+        }
+        if (exponent.kind == Kind::Negate && exponent.left->kind == Kind::Number &&
+            wholeDigits(exponent.left->digits) && !exponent.left->digits.startsWith(u'-')) {
+            return baseText + superscriptDigits(u'-' + exponent.left->digits);
+        }
+        const QString exponentText = isAtom(exponent) ? print(exponent) : u'(' + print(exponent) + u')';
+        return baseText + u'^' + exponentText;
+    }
+
+    QString application(const FormulaNode& node, bool tight)
+    {
+        const FormulaNode& argument = *node.left;
+        if (node.function == Function::Abs) {
+            return u'|' + print(argument) + u'|';
+        }
+        const QString name = functionName(node);
+        const bool alwaysBracketed =
+            node.function == Function::Floor || node.function == Function::Ceil || node.function == Function::Exp;
+        if (!isAtom(argument) || tight || alwaysBracketed) {
+            return name + u'(' + print(argument) + u')';
+        }
+        const bool glued = node.function == Function::Sqrt || node.function == Function::Cbrt ||
+                           argument.kind == Kind::Abs || (node.function == Function::Log && node.value != 10.0);
+        return name + (glued ? QString() : QStringLiteral(" ")) + print(argument);
+    }
+};
+
+QString typedSlice(const QString& typed, int begin, int end)
+{
+    return typed.mid(begin, end - begin).trimmed();
+}
+
+}  // namespace
+
+QString readingOf(const FormulaNode& root) { return Printer().print(root); }
+
+QString hintText(const AmbiguityHint& hint, const QString& typed)
+{
+    const QString first = typedSlice(typed, hint.firstBegin, hint.firstEnd);
+    const QString group = typedSlice(typed, hint.groupBegin, hint.groupEnd);
+    if (hint.kind == AmbiguityHint::Kind::Division) {
+        return QStringLiteral("若指 %1 除以 %2，请写 %1/(%2)").arg(first, group);
+    }
+    return QStringLiteral("若指 %1 的 %2 次方，请写 %1^(%2)").arg(first, group);
+}
+
+QString readingLine(const QString& typed)
+{
+    if (typed.trimmed().isEmpty()) {
+        return {};
+    }
+    const ParseResult parsed = parseFormula(typed);
+    if (const auto* problem = std::get_if<FormulaProblem>(&parsed)) {
+        return QStringLiteral("还不能读：") + formulaProblemText(*problem, typed);
+    }
+    const ParsedFormula& formula = std::get<ParsedFormula>(parsed);
+    QString line = QStringLiteral("读作 y = ") + readingOf(*formula.root);
+    if (formula.hint) {
+        line += u'（' + hintText(*formula.hint, typed) + u'）';
+    }
+    return line;
+}
+
+}  // namespace molan::formula

@@ -1,0 +1,59 @@
+#pragma once
+// The first step of reading a typed y = f(x): the characters of the student's
+// text become tokens, each knowing where it stood in the typed text. A
+// leading "y =" or "f(x) =" is skipped; blanks and line breaks only separate.
+//
+//   "3sin x"    -> 3 | sin | x
+//   "√(4−x²)"   -> √ | ( | 4 | - | x | ² | )
+//   "log2x"     -> log (base 2) | x          digits glued to log are its base
+//   "log_3 x", "log₃x"                      a base written with _ or subscripts
+//   "sinh x"    -> UnknownName at 0, length 4
+//
+// Full-width characters of a Chinese input method read as their ASCII twins;
+// − × · ÷ read as - * * /; 【】〔〕 as [ ]; …… as ^; capitals as small letters.
+
+#include "FormulaProblem.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace molan::formula {
+
+enum class TokenKind {
+    Number,    // digits with at most one decimal point
+    Variable,  // x
+    Constant,  // π or e
+    Function,  // a function name, √ or ∛
+    Operator,  // + - * / ^
+    Open,      // ( [ {
+    Close,     // ) ] }
+    Bar,       // | of an absolute value, opening or closing
+    Power,     // superscript digits such as ² or ⁻¹
+};
+
+enum class Constant { Pi, E };
+
+enum class Function { Sin, Cos, Tan, Asin, Acos, Atan, Sqrt, Cbrt, Abs, Exp, Ln, Log, Floor, Ceil };
+
+struct FormulaToken {
+    TokenKind kind = TokenKind::Number;
+    int position = 0;  // first character in the typed text
+    int length = 1;    // characters in the typed text
+    double value = 0.0;   // Number; Power: the exponent; Function Log: the base
+    QString digits;       // Number and Power: the digits as typed (ASCII); Log: the base's digits
+    char symbol = 0;      // Operator: + - * / ^; Open and Close: the ASCII bracket
+    Constant constant = Constant::Pi;
+    Function function = Function::Sin;
+};
+
+struct TokenizedFormula {
+    std::vector<FormulaToken> tokens;
+    int typedLength = 0;                    // characters of the typed text
+    std::optional<FormulaProblem> problem;  // set: the tokens are incomplete
+};
+
+TokenizedFormula tokenizeFormula(const QString& typed);
+
+}  // namespace molan::formula

@@ -1,0 +1,106 @@
+// The value table of a typed function and how its values read: rows from a
+// start by a step to the domain's end, at most 201, each x computed on its
+// own; values with 10 significant digits, 无定义, powers of ten.
+
+#include "formula/ValueTable.h"
+#include "formula/ValueText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace molan::formula {
+namespace {
+
+struct TextCase {
+    const char* name;
+    double value;
+    const char16_t* shown;
+    const char16_t* plain;
+};
+
+void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
+
+class ValueTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ValueTexts, ReadAsAStudentWritesThem)
+{
+    EXPECT_EQ(valueText(GetParam().value), QString::fromUtf16(GetParam().shown));
+    EXPECT_EQ(plainValueText(GetParam().value), QString::fromUtf16(GetParam().plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formula, ValueTexts,
+    ::testing::Values(
+        TextCase{"tenthSteps", 0.1 + 0.2, u"0.3", u"0.3"},
+        TextCase{"rootTwoNegative", -1.4142135623730951, u"−1.414213562", u"-1.414213562"},
+        TextCase{"trailingZerosDropped", 2.5, u"2.5", u"2.5"},
+        TextCase{"whole", 1024.0, u"1024", u"1024"},
+        TextCase{"sineOfPi", 1.2246467991473532e-16, u"0", u"0"},
+        TextCase{"negativeNoise", -3e-11, u"0", u"0"},
+        TextCase{"large", 1.5e12, u"1.5×10¹²", u"1.5E+12"},
+        TextCase{"small", -2.5e-5, u"−2.5×10⁻⁵", u"-2.5E-05"},
+        TextCase{"tenDigitsStayPlain", 1234567890.0, u"1234567890", u"1234567890"},
+        TextCase{"roundsToTenDigits", 2.0 / 3.0, u"0.6666666667", u"0.6666666667"},
+        TextCase{"undefined", std::numeric_limits<double>::quiet_NaN(), u"无定义", u"无定义"},
+        TextCase{"infinite", std::numeric_limits<double>::infinity(), u"无定义", u"无定义"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+CompiledFormula compiled(const char16_t* typed)
+{
+    return std::get<CompiledFormula>(compileFormula(QString::fromUtf16(typed)));
+}
+
+TEST(ValueTable, TenthStepsLandOnTheEnd)
+{
+    CompiledFormula square = compiled(u"x^2");
+    const std::vector<TableRow> rows = valueTable(square, 0.0, 0.1, 1.0);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(valueText(rows[3].x), u"0.3"_qs);
+    EXPECT_EQ(valueText(rows[3].y), u"0.09"_qs);
+    EXPECT_EQ(rows.back().x, 1.0);
+    EXPECT_EQ(rows.back().y, 1.0);
+}
+
+TEST(ValueTable, StopsBeforeAnEndItDoesNotReach)
+{
+    CompiledFormula line = compiled(u"2x+1");
+    const std::vector<TableRow> rows = valueTable(line, -5.0, 2.0, 0.0);
+    ASSERT_EQ(rows.size(), 3u);  // -5, -3, -1
+    EXPECT_EQ(rows[2].x, -1.0);
+    EXPECT_EQ(rows[2].y, -1.0);
+}
+
+TEST(ValueTable, UndefinedRowsStayInTheTable)
+{
+    CompiledFormula reciprocal = compiled(u"1/x");
+    const std::vector<TableRow> rows = valueTable(reciprocal, -1.0, 1.0, 1.0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].y, -1.0);
+    EXPECT_TRUE(std::isnan(rows[1].y));
+    EXPECT_EQ(valueText(rows[1].y), u"无定义"_qs);
+    EXPECT_EQ(rows[2].y, 1.0);
+}
+
+TEST(ValueTable, AtMostTwoHundredAndOneRows)
+{
+    CompiledFormula x = compiled(u"x");
+    EXPECT_EQ(valueTable(x, 0.0, 1.0, 1e300).size(), 201u);
+    EXPECT_EQ(valueTable(x, 0.0, 1e-300, 1.0).size(), 201u);
+    EXPECT_EQ(valueTable(x, 0.0, 1.0, 200.0).size(), 201u);
+    EXPECT_EQ(valueTable(x, 0.0, 1.0, 199.0).size(), 200u);
+}
+
+TEST(ValueTable, NothingForAStartPastTheEndOrABadStep)
+{
+    CompiledFormula x = compiled(u"x");
+    EXPECT_TRUE(valueTable(x, 5.0, 1.0, 0.0).empty());
+    EXPECT_TRUE(valueTable(x, 0.0, 0.0, 1.0).empty());
+    EXPECT_TRUE(valueTable(x, 0.0, -1.0, 1.0).empty());
+    EXPECT_TRUE(valueTable(x, 0.0, std::numeric_limits<double>::quiet_NaN(), 1.0).empty());
+    EXPECT_TRUE(valueTable(x, -1e308, 1e-308, 1e308).size() <= 201u);
+}
+
+}  // namespace
+}  // namespace molan::formula
