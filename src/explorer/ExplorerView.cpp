@@ -53,6 +53,7 @@ void ExplorerView::home()
     const double halfHeight = kHomeHalfWidth * height_ / width_;
     rect_ = {-kHomeHalfWidth, kHomeHalfWidth, -halfHeight, halfHeight};
     limit_ = ViewLimit::None;
+    atHome_ = true;
 }
 
 void ExplorerView::resize(int widthPixels, int heightPixels)
@@ -66,6 +67,10 @@ void ExplorerView::resize(int widthPixels, int heightPixels)
     const ViewRect next{cx - halfW, cx + halfW, cy - halfH, cy + halfH};
     width_ = w;
     height_ = h;
+    if (atHome_) {
+        home();
+        return;
+    }
     // A resize never fails: when the larger window would cross a limit, start afresh.
     if (!accept(next)) {
         home();
@@ -125,6 +130,7 @@ bool ExplorerView::accept(const ViewRect& next)
     }
     rect_ = next;
     limit_ = ViewLimit::None;
+    atHome_ = false;
     return true;
 }
 

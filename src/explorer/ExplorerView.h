@@ -43,7 +43,8 @@ public:
 
     // x from −10 to 10 over the width, y centred on 0 with the same unit.
     void home();
-    // Keeps the centre and the units; the new pixels show more or less plane.
+    // Keeps the centre and the units, so the new pixels show more or less
+    // plane; a view still at Home stays Home.
     void resize(int widthPixels, int heightPixels);
     // factor > 1 zooms in. The point under (pixelX, pixelY) stays put.
     bool zoomAbout(double pixelX, double pixelY, double factor, ZoomAxes axes = ZoomAxes::Both);
@@ -57,6 +58,7 @@ private:
     int width_;
     int height_;
     ViewLimit limit_ = ViewLimit::None;
+    bool atHome_ = true;
 };
 
 // Whether a span over a number of pixels still gives each pixel its own double.

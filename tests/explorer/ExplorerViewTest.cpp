@@ -61,9 +61,12 @@ TEST(ExplorerView, PanningMovesThePlaneWithThePointer)
 TEST(ExplorerView, ResizeKeepsCentreAndUnits)
 {
     ExplorerView view(1000, 700);
-    view.resize(500, 350);
+    view.resize(800, 700);
+    EXPECT_EQ(view.rect().xMin, -10.0);  // still Home
+    ASSERT_TRUE(view.panByPixels(0.0, 0.0));
+    view.resize(400, 350);  // Home on 800 × 700 was 0.025 a pixel both ways
     EXPECT_DOUBLE_EQ(view.rect().xMin, -5.0);
-    EXPECT_DOUBLE_EQ(view.rect().yMax, 3.5);
+    EXPECT_DOUBLE_EQ(view.rect().yMax, 4.375);
 }
 
 TEST(ExplorerView, ReachesATrillionthWideAtTheOriginAndBack)
