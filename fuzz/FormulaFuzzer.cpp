@@ -1,20 +1,24 @@
 // A typed function and a domain through the whole chain a plot uses:
-// rewriting, muparser, sampling, the frame's y range and the tracing. Faults
-// must point into the typed text and read without "inf" or "nan"; every
-// traced y must be finite.
+// reading, muparser, sampling, the frame's y range and the tracing, and the
+// 读作 line and a value table from the first x with a step of |last x|.
+// Faults must point into the typed text and nothing shown may read "inf" or
+// "nan"; every traced y must be finite.
 //   input: first x (8 bytes), last x (8 bytes), a byte of pixel columns / 4, the text
 
 #include "FuzzSupport.h"
 
-#include "grapher/CurveTrace.h"
-#include "grapher/FormulaMessages.h"
+#include "formula/CurveTrace.h"
+#include "formula/FormulaMessages.h"
+#include "formula/FormulaReading.h"
+#include "formula/ValueTable.h"
+#include "formula/ValueText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace molan;
-using namespace molan::grapher;
+using namespace molan::formula;
 
 namespace {
 
@@ -55,6 +59,20 @@ void trace(CompiledFormula& formula, double first, double last, int columns)
     }
 }
 
+void tabulate(CompiledFormula& formula, double start, double step)
+{
+    if (!std::isfinite(start) || !std::isfinite(step) || step == 0.0) {
+        return;
+    }
+    step = std::abs(step);
+    const std::vector<TableRow> rows = valueTable(formula, start, step, start + 300.0 * step);
+    require(static_cast<int>(rows.size()) <= kMaxTableRows, "at most 201 rows");
+    for (const TableRow& row : rows) {
+        require(!std::isinf(row.y), "no infinite value");
+        fuzz::checkShown(valueText(row.x) + valueText(row.y) + plainValueText(row.y), "table row");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -64,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double last = reader.number();
     const int columns = reader.byte() * 4;
     const QString typed = reader.rest();
+    if (!fuzz::mentionsNonFinite(typed)) {
+        fuzz::checkShown(readingLine(typed), "reading line");
+    }
     CompileResult result = compileFormula(typed);
     if (const auto* problem = std::get_if<FormulaProblem>(&result)) {
         checkProblem(*problem, typed);
@@ -72,5 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isfinite(first) && std::isfinite(last)) {  // the window refuses other domains
         trace(std::get<CompiledFormula>(result), first, last, columns);
     }
+    tabulate(std::get<CompiledFormula>(result), first, last);
     return 0;
 }

@@ -3,8 +3,6 @@
 #include "base/JCF.h"
 #include "TokenRules.h"
 
-#include "base/NumberText.h"
-
 #include <cmath>
 
 namespace molan::calculator {
@@ -17,37 +15,19 @@ constexpr double kLargestCountingArgument = 150;
 
 TokenValue refused(CalculatorError error) { return {std::nullopt, error}; }
 
-// n and r of "nCr" or "nAr".
-struct Choice {
-    double n;
-    double r;
-};
+bool isWhole(double value) { return std::floor(value) == value; }
 
-Choice readChoice(const QString& token, QChar mark, GuardValues& read)
+// JCF stops its product at the first factor below 2, which is only the
+// factorial for whole numbers: 3.5 would give 3.5 × 2.5.
+bool isValidChoice(double n, double r)
 {
-    const Choice choice{parseLeadingNumber(beforeFirst(token, mark)), parseLeadingNumber(afterFirst(token, mark))};
-    read = {choice.n, choice.r};
-    return choice;
-}
-
-bool isValidChoice(const Choice& choice)
-{
-    return choice.r >= 0 && choice.r <= choice.n && choice.n <= kLargestCountingArgument;
-}
-
-// Both logarithms also read a second argument after "|"; no key writes one, so it is 0.
-double readLogArgument(const QString& token, QChar nameEnd, GuardValues& read)
-{
-    read = {parseLeadingNumber(afterFirst(token, nameEnd)), parseLeadingNumber(afterFirst(token, u'|'))};
-    return read.x;
+    return r >= 0 && r <= n && n <= kLargestCountingArgument && isWhole(n) && isWhole(r);
 }
 
 }  // namespace
 
-TokenValue powerRule(const QString& token, GuardValues& read)
+TokenValue powerOf(double base, double exponent, GuardValues& read)
 {
-    const double base = parseLeadingNumber(beforeFirst(token, u'^'));
-    const double exponent = parseLeadingNumber(afterFirst(token, u'^'));
     read = {base, exponent};
     // ln 0 has no value: 0 to a positive power is 0, 0^0 is 1, and a negative
     // power of 0 is infinite, which the token pass refuses.
@@ -57,55 +37,58 @@ TokenValue powerRule(const QString& token, GuardValues& read)
     return {std::pow(base, exponent)};
 }
 
-TokenValue combinationsRule(const QString& token, GuardValues& read)
+TokenValue combinationsOf(double n, double r, GuardValues& read)
 {
-    const Choice choice = readChoice(token, u'C', read);
-    if (!isValidChoice(choice)) {
+    read = {n, r};
+    if (!isValidChoice(n, r)) {
         return refused(CalculatorError::Combinations);
     }
-    return {factorial(choice.n) / factorial(choice.r) / factorial(choice.n - choice.r)};
+    return {factorial(n) / factorial(r) / factorial(n - r)};
 }
 
-TokenValue permutationsRule(const QString& token, GuardValues& read)
+TokenValue permutationsOf(double n, double r, GuardValues& read)
 {
-    const Choice choice = readChoice(token, u'A', read);
-    if (!isValidChoice(choice)) {
+    read = {n, r};
+    if (!isValidChoice(n, r)) {
         return refused(CalculatorError::Permutations);
     }
-    return {factorial(choice.n) / factorial(choice.n - choice.r)};
+    return {factorial(n) / factorial(n - r)};
 }
 
-TokenValue factorialRule(const QString& token, GuardValues& read)
+TokenValue factorialOf(double a, GuardValues& read)
 {
-    const double a = parseLeadingNumber(token);
     read.x = a;
     if (a < 0 || a > kLargestCountingArgument) {
         return refused(CalculatorError::Overflow);
     }
+    if (!isWhole(a)) {
+        return refused(CalculatorError::FactorialNotWhole);
+    }
     return {factorial(a)};
 }
 
-TokenValue naturalLogRule(const QString& token, GuardValues& read)
+// Both logarithms also read a second argument after "|"; no key writes one,
+// so it is always 0.
+TokenValue naturalLogOf(double a, GuardValues& read)
 {
-    const double a = readLogArgument(token, u'n', read);
+    read = {a, 0.0};
     if (a <= 0) {
         return refused(CalculatorError::Overflow);
     }
     return {std::log(a)};
 }
 
-TokenValue commonLogRule(const QString& token, GuardValues& read)
+TokenValue commonLogOf(double a, GuardValues& read)
 {
-    const double a = readLogArgument(token, u'g', read);
+    read = {a, 0.0};
     if (a <= 0) {
         return refused(CalculatorError::Overflow);
     }
     return {std::log(a) / std::log(10.0)};
 }
 
-TokenValue squareRootRule(const QString& token, GuardValues& read)
+TokenValue squareRootOf(double a, GuardValues& read)
 {
-    const double a = parseLeadingNumber(afterFirst(token, u'√'));
     read = {a, a};
     if (a < 0) {
         return refused(CalculatorError::Overflow);

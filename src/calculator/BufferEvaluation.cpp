@@ -15,9 +15,28 @@ Rewrite evaluate(const QString& text, TokenMode mode)
     return {withoutOuterBlanks(flat.text), tokens.errors};
 }
 
+// Brackets still open at 计算 are closed first, innermost first, as a school
+// calculator does: "2 × (3 + 4" is 2 × 7.
+Rewrite withBracketsClosed(const QString& buffer)
+{
+    Rewrite closed{buffer, {}};
+    for (qsizetype open = closed.text.lastIndexOf(u'('); open >= 0; open = closed.text.lastIndexOf(u'(')) {
+        const Rewrite inner = evaluate(closed.text.mid(open + 1), TokenMode::bracketMode);
+        closed.errors.insert(closed.errors.end(), inner.errors.begin(), inner.errors.end());
+        closed.text = closed.text.left(open) + inner.text;
+    }
+    return closed;
+}
+
 }  // namespace
 
-Rewrite evaluateBuffer(const QString& buffer) { return evaluate(buffer, TokenMode::mainMode); }
+Rewrite evaluateBuffer(const QString& buffer)
+{
+    const Rewrite closed = withBracketsClosed(buffer);
+    Rewrite result = evaluate(closed.text, TokenMode::mainMode);
+    result.errors.insert(result.errors.begin(), closed.errors.begin(), closed.errors.end());
+    return result;
+}
 
 BracketReduction closeInnermostBracket(const QString& buffer)
 {

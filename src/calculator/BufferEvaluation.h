@@ -7,6 +7,7 @@ namespace molan::calculator {
 
 // 计算: every expression of the buffer to its result, the results separated
 // by the blanks that separated the expressions: "1 + 2 3 × 4" -> "3 12".
+// Brackets left open are closed first: "2 × (3 + 4" -> "14".
 Rewrite evaluateBuffer(const QString& buffer);
 
 struct BracketReduction {

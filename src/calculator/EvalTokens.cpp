@@ -1,69 +1,18 @@
 #include "EvalTokens.h"
 
-#include "TokenRules.h"
+#include "TokenGrammar.h"
 
 #include <QStringList>
 
 #include "base/NumberText.h"
 
 #include <cmath>
-#include <span>
 
 namespace molan::calculator {
 namespace {
 
-enum class Match { BeginsWith, Contains, EndsWith };
-
-struct Dispatch {
-    Match match;
-    const char16_t* mark;
-    TokenRule rule;
-};
-
-const Dispatch kMainOrder[] = {
-    {Match::BeginsWith, u"arcs", &arcsinRule},   {Match::BeginsWith, u"arcc", &arccosRule},
-    {Match::BeginsWith, u"arct", &arctanRule},   {Match::BeginsWith, u"sin", &sineRule},
-    {Match::BeginsWith, u"cos", &cosineRule},    {Match::BeginsWith, u"tan", &tangentRule},
-    {Match::Contains, u"^", &powerRule},         {Match::Contains, u"C", &combinationsRule},
-    {Match::Contains, u"A", &permutationsRule},  {Match::EndsWith, u"！", &factorialRule},
-    {Match::BeginsWith, u"ln", &naturalLogRule}, {Match::BeginsWith, u"log", &commonLogRule},
-    {Match::BeginsWith, u"√", &squareRootRule},
-};
-
-const Dispatch kBracketOrder[] = {
-    {Match::BeginsWith, u"arcs", &arcsinRule},   {Match::BeginsWith, u"arcc", &arccosRule},
-    {Match::BeginsWith, u"arct", &arctanRule},   {Match::Contains, u"^", &powerRule},
-    {Match::Contains, u"C", &combinationsRule},  {Match::Contains, u"A", &permutationsRule},
-    {Match::BeginsWith, u"sin", &sineRule},      {Match::BeginsWith, u"cos", &cosineRule},
-    {Match::BeginsWith, u"tan", &tangentRule},   {Match::EndsWith, u"！", &factorialRule},
-    {Match::BeginsWith, u"ln", &naturalLogRule}, {Match::BeginsWith, u"log", &commonLogRule},
-    {Match::BeginsWith, u"√", &squareRootRule},
-};
-
 constexpr double kMainGuardLimit = 1e101;
 constexpr double kBracketGuardLimit = 1e201;
-
-bool matches(const QString& token, const Dispatch& dispatch)
-{
-    const QString mark = QString::fromUtf16(dispatch.mark);
-    switch (dispatch.match) {
-    case Match::BeginsWith:
-        return token.startsWith(mark);
-    case Match::Contains:
-        return token.contains(mark);
-    case Match::EndsWith:
-        return token.endsWith(mark);
-    }
-    return false;
-}
-
-std::span<const Dispatch> orderFor(TokenMode mode)
-{
-    if (mode == TokenMode::mainMode) {
-        return kMainOrder;
-    }
-    return kBracketOrder;
-}
 
 // After an argument too large, every later token of the call is dropped.
 bool guardRefuses(const GuardValues& read, TokenMode mode)
@@ -74,23 +23,48 @@ bool guardRefuses(const GuardValues& read, TokenMode mode)
     return std::abs(read.x) > kBracketGuardLimit;
 }
 
-// The token's replacement, or the token itself when no function takes it or
-// its function refuses; a value that is not finite is refused as an overflow.
-QString evaluateToken(const QString& token, TokenMode mode, GuardValues& read, CalculatorErrors& errors)
+bool isOperator(const QString& token)
 {
-    for (const Dispatch& dispatch : orderFor(mode)) {
-        if (!matches(token, dispatch)) {
-            continue;
+    return token == u"×" || token == u"÷" || token == u"+" || token == u"-";
+}
+
+// The flat arithmetic will read this token as a number.
+bool isOperand(const QStringList& tokens, qsizetype index)
+{
+    return (index > 0 && isOperator(tokens[index - 1])) ||
+           (index + 1 < tokens.size() && isOperator(tokens[index + 1]));
+}
+
+// Tokens that are already flat: numbers, operators, the empty token and a
+// bracket left open.
+bool isFlat(const QString& token)
+{
+    return token.isEmpty() || isOperator(token) || token.startsWith(u'(') || isPlainNumber(token);
+}
+
+// The token's replacement, or the token itself with the reason it is refused.
+// A token without a function that cannot be read ("30°", "5.5.5") stays as
+// typed; it is refused only where an operator would read it as a number.
+QString evaluateToken(const QStringList& tokens, qsizetype index, GuardValues& read, CalculatorErrors& errors)
+{
+    const QString& token = tokens[index];
+    if (isFlat(token)) {
+        return token;
+    }
+    if (isAngleAlone(token)) {
+        if (isOperand(tokens, index)) {
+            errors.push_back(CalculatorError::AngleMarkOutside);
         }
-        TokenValue result = dispatch.rule(token, read);
-        if (result.value && !std::isfinite(*result.value)) {
-            result = {std::nullopt, CalculatorError::Overflow};
-        }
-        if (!result.value) {
-            errors.push_back(result.error);
-            return token;
-        }
+        return token;
+    }
+    const TokenValue result = evaluateTokenText(token, read);
+    if (result.value) {
         return formatNumber(*result.value);
+    }
+    const bool refused = carriesFunction(token) || result.error == CalculatorError::MissingTimes ||
+                         isOperand(tokens, index);
+    if (refused) {
+        errors.push_back(result.error);
     }
     return token;
 }
@@ -104,12 +78,13 @@ Rewrite evalTokens(const QString& text, TokenMode mode)
         return rewrite;
     }
     GuardValues read;
-    for (const QString& token : text.split(u' ')) {
+    const QStringList tokens = text.split(u' ');
+    for (qsizetype index = 0; index < tokens.size(); ++index) {
         if (guardRefuses(read, mode)) {
             rewrite.errors.push_back(CalculatorError::Overflow);
             continue;
         }
-        rewrite.text += evaluateToken(token, mode, read, rewrite.errors) + u' ';
+        rewrite.text += evaluateToken(tokens, index, read, rewrite.errors) + u' ';
     }
     return rewrite;
 }

@@ -31,6 +31,7 @@ void JsqWindow::Command5_Click()
     setDisplay(display_ + QStringLiteral("\r\n=") + result.text);
     ui::announceInsertedText(Label1, shownBefore, QStringLiteral("\n=") + result.text);
     state_.Tempstr = result.text;
+    valueJustClosed_ = false;
 }
 
 void JsqWindow::closeBracket(const QString& closingCharacter)
@@ -40,6 +41,7 @@ void JsqWindow::closeBracket(const QString& closingCharacter)
     showMessages(reduced.errors);
     state_.Tempstr = reduced.buffer;
     setDisplay(display_ + closingCharacter);
+    valueJustClosed_ = true;
 }
 
 void JsqWindow::Command25_Click() { closeBracket(QStringLiteral(")")); }

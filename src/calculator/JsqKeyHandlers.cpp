@@ -13,30 +13,40 @@ QString spaced(const QString& sign) { return u' ' + sign + u' '; }
 
 }  // namespace
 
-void JsqWindow::append(const QString& displayPart, const QString& bufferPart)
+void JsqWindow::append(const QString& displayPart, const QString& bufferPart, KeyStart start)
 {
     setDisplay(display_ + displayPart);
-    state_.Tempstr += bufferPart;
+    state_.Tempstr += omittedTimesBefore(state_.Tempstr, start, valueJustClosed_) + bufferPart;
+    valueJustClosed_ = false;
 }
 
 void JsqWindow::setTexts(const DisplayAndBuffer& texts)
 {
     setDisplay(texts.display);
     state_.Tempstr = texts.buffer;
+    valueJustClosed_ = false;
+}
+
+void JsqWindow::appendDigit(const QString& digit) { append(digit, digit, KeyStart::Digit); }
+
+void JsqWindow::appendConstant(const QString& shown, double value)
+{
+    append(shown, formatNumber(value), KeyStart::Constant);
+    valueJustClosed_ = true;
 }
 
 void JsqWindow::Command36_Click() { append(QStringLiteral("-"), QStringLiteral("-")); }
-void JsqWindow::Command1_Click() { append(QStringLiteral("0"), QStringLiteral("0")); }
-void JsqWindow::Command2_Click() { append(QStringLiteral("."), QStringLiteral(".")); }
-void JsqWindow::Command10_Click() { append(QStringLiteral("1"), QStringLiteral("1")); }
-void JsqWindow::Command9_Click() { append(QStringLiteral("2"), QStringLiteral("2")); }
-void JsqWindow::Command8_Click() { append(QStringLiteral("3"), QStringLiteral("3")); }
-void JsqWindow::Command11_Click() { append(QStringLiteral("4"), QStringLiteral("4")); }
-void JsqWindow::Command12_Click() { append(QStringLiteral("5"), QStringLiteral("5")); }
-void JsqWindow::Command13_Click() { append(QStringLiteral("6"), QStringLiteral("6")); }
-void JsqWindow::Command16_Click() { append(QStringLiteral("7"), QStringLiteral("7")); }
-void JsqWindow::Command17_Click() { append(QStringLiteral("8"), QStringLiteral("8")); }
-void JsqWindow::Command18_Click() { append(QStringLiteral("9"), QStringLiteral("9")); }
+void JsqWindow::Command1_Click() { appendDigit(QStringLiteral("0")); }
+void JsqWindow::Command2_Click() { appendDigit(QStringLiteral(".")); }
+void JsqWindow::Command10_Click() { appendDigit(QStringLiteral("1")); }
+void JsqWindow::Command9_Click() { appendDigit(QStringLiteral("2")); }
+void JsqWindow::Command8_Click() { appendDigit(QStringLiteral("3")); }
+void JsqWindow::Command11_Click() { appendDigit(QStringLiteral("4")); }
+void JsqWindow::Command12_Click() { appendDigit(QStringLiteral("5")); }
+void JsqWindow::Command13_Click() { appendDigit(QStringLiteral("6")); }
+void JsqWindow::Command16_Click() { appendDigit(QStringLiteral("7")); }
+void JsqWindow::Command17_Click() { appendDigit(QStringLiteral("8")); }
+void JsqWindow::Command18_Click() { appendDigit(QStringLiteral("9")); }
 
 void JsqWindow::Command7_Click() { append(spaced(QStringLiteral("+")), spaced(QStringLiteral("+"))); }
 void JsqWindow::Command6_Click() { append(spaced(QStringLiteral("-")), spaced(QStringLiteral("-"))); }
@@ -50,9 +60,9 @@ void JsqWindow::Command21_Click() { append(QStringLiteral("^"), QStringLiteral("
 void JsqWindow::Command46_Click() { append(QStringLiteral("√"), QStringLiteral("√")); }
 
 // Every opening key writes "(" into the buffer: it knows one kind of bracket.
-void JsqWindow::Command24_Click() { append(QStringLiteral("("), QStringLiteral("(")); }
-void JsqWindow::Command44_Click() { append(QStringLiteral("["), QStringLiteral("(")); }
-void JsqWindow::Command43_Click() { append(QStringLiteral("｛"), QStringLiteral("(")); }
+void JsqWindow::Command24_Click() { append(QStringLiteral("("), QStringLiteral("("), KeyStart::OpenBracket); }
+void JsqWindow::Command44_Click() { append(QStringLiteral("["), QStringLiteral("("), KeyStart::OpenBracket); }
+void JsqWindow::Command43_Click() { append(QStringLiteral("｛"), QStringLiteral("("), KeyStart::OpenBracket); }
 
 void JsqWindow::Command28_Click() { append(QStringLiteral("sin"), QStringLiteral("sin")); }
 void JsqWindow::Command29_Click() { append(QStringLiteral("cos"), QStringLiteral("cos")); }
@@ -60,8 +70,8 @@ void JsqWindow::Command30_Click() { append(QStringLiteral("tan"), QStringLiteral
 void JsqWindow::Command33_Click() { append(QStringLiteral("arcsin"), QStringLiteral("arcsin")); }
 void JsqWindow::Command34_Click() { append(QStringLiteral("arccos"), QStringLiteral("arccos")); }
 void JsqWindow::Command35_Click() { append(QStringLiteral("arctan"), QStringLiteral("arctan")); }
-void JsqWindow::Command26_Click() { append(QStringLiteral("∏"), formatNumber(std::numbers::pi)); }
-void JsqWindow::Command27_Click() { append(QStringLiteral("e"), formatNumber(std::numbers::e)); }
+void JsqWindow::Command26_Click() { appendConstant(QStringLiteral("∏"), std::numbers::pi); }
+void JsqWindow::Command27_Click() { appendConstant(QStringLiteral("e"), std::numbers::e); }
 void JsqWindow::Command22_Click() { append(QStringLiteral("ln"), QStringLiteral("ln")); }
 void JsqWindow::Command3_Click() { append(QStringLiteral("log"), QStringLiteral("log")); }
 void JsqWindow::kongge_Click() { append(QStringLiteral("C"), QStringLiteral("C")); }

@@ -56,6 +56,13 @@ bool JsqWindow::typeCharacters(const QString& typed)
 {
     bool pressed = false;
     for (const QChar character : typed) {
+        // A typed mark is the mark it shows; only the 。,,, key cycles.
+        if (const QString mark = typedAngleMark(character); !mark.isEmpty()) {
+            typing_.forgetPendingLetters();
+            append(mark, mark);
+            pressed = true;
+            continue;
+        }
         if (const auto index = typing_.keyForCharacter(character, state_.Tempstr)) {
             pressKey(*index);
             pressed = true;

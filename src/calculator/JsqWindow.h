@@ -118,7 +118,9 @@ private:
     void Command31_Click();
     void Command4_Click();
     void Command40_Click();
-    void append(const QString& displayPart, const QString& bufferPart);
+    void append(const QString& displayPart, const QString& bufferPart, KeyStart start = KeyStart::Other);
+    void appendDigit(const QString& digit);
+    void appendConstant(const QString& shown, double value);
     void setTexts(const DisplayAndBuffer& texts);
     DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
 
@@ -136,6 +138,9 @@ private:
     Dialogs& dialogs_;
     KeyboardTyping typing_;
     QString display_;  // D, exactly as built (line breaks are CR LF)
+    // The last key ended a value (∏, e, a closing bracket): a digit now would
+    // glue a second number onto it.
+    bool valueJustClosed_ = false;
     QLabel* Label1 = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "KeyEditing.h"
 
+#include "KeyboardTyping.h"
+#include "TokenGrammar.h"
+
 #include "base/NumberText.h"
 
 namespace molan::calculator {
@@ -13,7 +16,24 @@ bool endsWithUndeletable(const QString& display)
     return !display.isEmpty() && undeletable.contains(display.back());
 }
 
+// A mark of an omitted × that no longer stands before anything.
+void dropDanglingOmittedTimes(QString& buffer)
+{
+    if (buffer.size() >= 2 && buffer.back() == kOmittedTimes && buffer[buffer.size() - 2] != u' ') {
+        buffer.chop(1);
+    }
+}
+
 }  // namespace
+
+QString omittedTimesBefore(const QString& buffer, KeyStart start, bool valueJustClosed)
+{
+    const bool afterValue = valueJustClosed || (start != KeyStart::Digit && endsWithNumber(buffer));
+    if (start == KeyStart::Other || !afterValue) {
+        return {};
+    }
+    return QString(kOmittedTimes);
+}
 
 void deleteLast(DisplayAndBuffer& texts)
 {
@@ -27,6 +47,7 @@ void deleteLast(DisplayAndBuffer& texts)
     // Only the buffer's trailing blanks before the deleted character go; an
     // operator's leading blank stays.
     texts.buffer = texts.buffer.left(trimmedBuffer.size() - 1);
+    dropDanglingOmittedTimes(texts.buffer);
 }
 
 void clearAll(DisplayAndBuffer& texts)

@@ -13,6 +13,20 @@ struct DisplayAndBuffer {
     QString buffer;   // B
 };
 
+// What a key writes first, for telling a value written right after another.
+enum class KeyStart {
+    Digit,        // 0–9 and the point: they extend a number, but not ∏, e or a closed bracket
+    Constant,     // ∏ and e
+    OpenBracket,  // (, [ and {
+    Other,
+};
+
+// The mark (kOmittedTimes) that goes into the buffer before what the key
+// writes when the key starts a value right after another one ("2(", "∏∏",
+// "(1 + 2)5"), so that the evaluation refuses the product left unwritten;
+// otherwise empty. `valueJustClosed`: the last key was ∏, e or a closing bracket.
+QString omittedTimesBefore(const QString& buffer, KeyStart start, bool valueJustClosed);
+
 // ←: removes the last character of each, or clears both to a single blank when
 // there is nothing sensible to remove.
 void deleteLast(DisplayAndBuffer& texts);

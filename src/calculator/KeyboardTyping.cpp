@@ -73,6 +73,22 @@ std::optional<std::size_t> KeyboardTyping::keyForCharacter(QChar typed, const QS
     return candidate.size() > 1 ? keyForCharacter(typed, buffer) : std::nullopt;
 }
 
+QString typedAngleMark(QChar typed)
+{
+    switch (typed.unicode()) {
+    case u'°':
+        return QStringLiteral("°");
+    case u'\'':
+    case u'＇':
+        return QStringLiteral("＇");
+    case u'"':
+    case u'＂':
+        return QStringLiteral("\"");
+    default:
+        return {};
+    }
+}
+
 bool endsWithNumber(const QString& buffer)
 {
     if (buffer.isEmpty()) {

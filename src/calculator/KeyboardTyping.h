@@ -50,6 +50,11 @@ private:
     QString pending_;
 };
 
+// The degree, minute or second mark a typed character stands for, whatever
+// the 。,,, key would write next: ° is "°", ' and ＇ are "＇", " and ＂ are
+// the double quote; empty for any other character.
+QString typedAngleMark(QChar typed);
+
 // True when the buffer ends in the middle of a number (a digit, a point, ！ or
 // a degree mark), where a typed "-" subtracts rather than starts a negative number.
 bool endsWithNumber(const QString& buffer);

@@ -1,13 +1,9 @@
 #pragma once
-// The function rules of the token pass, one per function. Each reads its
-// arguments from the token, records them for the overflow guard and gives the
-// token's value, or the error that leaves the token as typed.
+// The functions of the token pass, one per function, on arguments already
+// read from the token. Each records its arguments for the overflow guard and
+// gives the value, or the error that leaves the token as typed.
 
 #include "CalculatorError.h"
-
-#include "base/NumericRules.h"
-
-#include <QString>
 
 #include <optional>
 
@@ -24,29 +20,19 @@ struct TokenValue {
     CalculatorError error = CalculatorError::Overflow;  // why there is no value
 };
 
-using TokenRule = TokenValue (*)(const QString& token, GuardValues& read);
+TokenValue arcsinOf(double a, GuardValues& read);
+TokenValue arccosOf(double a, GuardValues& read);
+TokenValue arctanOf(double a, GuardValues& read);
+TokenValue sineOf(double radians, GuardValues& read);
+TokenValue cosineOf(double radians, GuardValues& read);
+TokenValue tangentOf(double radians, GuardValues& read);
 
-TokenValue arcsinRule(const QString& token, GuardValues& read);
-TokenValue arccosRule(const QString& token, GuardValues& read);
-TokenValue arctanRule(const QString& token, GuardValues& read);
-TokenValue sineRule(const QString& token, GuardValues& read);
-TokenValue cosineRule(const QString& token, GuardValues& read);
-TokenValue tangentRule(const QString& token, GuardValues& read);
-
-TokenValue powerRule(const QString& token, GuardValues& read);
-TokenValue combinationsRule(const QString& token, GuardValues& read);
-TokenValue permutationsRule(const QString& token, GuardValues& read);
-TokenValue factorialRule(const QString& token, GuardValues& read);
-TokenValue naturalLogRule(const QString& token, GuardValues& read);
-TokenValue commonLogRule(const QString& token, GuardValues& read);
-TokenValue squareRootRule(const QString& token, GuardValues& read);
-
-// Where the rules find their arguments.
-// The token from its k-th character on (1-based); empty when it is shorter.
-QString fromCharacter(const QString& token, qsizetype k);
-// The text after the first `mark`; the whole token when there is none.
-QString afterFirst(const QString& token, QChar mark);
-// The text before the first `mark`; the whole token when there is none.
-QString beforeFirst(const QString& token, QChar mark);
+TokenValue powerOf(double base, double exponent, GuardValues& read);
+TokenValue combinationsOf(double n, double r, GuardValues& read);
+TokenValue permutationsOf(double n, double r, GuardValues& read);
+TokenValue factorialOf(double a, GuardValues& read);
+TokenValue naturalLogOf(double a, GuardValues& read);
+TokenValue commonLogOf(double a, GuardValues& read);
+TokenValue squareRootOf(double a, GuardValues& read);
 
 }  // namespace molan::calculator

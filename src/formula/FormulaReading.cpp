@@ -196,7 +196,7 @@ QString readingLine(const QString& typed)
     }
     const ParseResult parsed = parseFormula(typed);
     if (const auto* problem = std::get_if<FormulaProblem>(&parsed)) {
-        return QStringLiteral("还不能读：") + formulaProblemText(*problem, typed);
+        return QStringLiteral("读作：无法读出，") + formulaProblemText(*problem, typed);
     }
     const ParsedFormula& formula = std::get<ParsedFormula>(parsed);
     QString line = QStringLiteral("读作 y = ") + readingOf(*formula.root);

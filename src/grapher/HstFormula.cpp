@@ -1,17 +1,24 @@
 // The grapher's fifteenth entry, 自定义函数: the box hanshu (函数, "function")
-// where the user types the right-hand side of y = f(x), its plot, and the
-// canvas's description for screen readers naming the functions drawn.
+// where the user types the right-hand side of y = f(x), the line duzuo (读作)
+// showing how it was read, its plot, the value table 列表 with its points
+// marked on the canvas, and the canvas's description for screen readers
+// naming the functions drawn.
 #include "HstWindow.h"
 
 #include "FormulaPlot.h"
 #include "HstMessages.h"
 #include "PointerReadout.h"
+#include "ValueTablePanel.h"
+#include "CoordinateFrame.h"
 
+#include "base/NumberText.h"
 #include "formula/FormulaMessages.h"
+#include "formula/FormulaReading.h"
 #include "ui/Canvas.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace molan::grapher {
@@ -36,11 +43,66 @@ void HstWindow::buildFormulaBox()
     hanshu->setToolTip(QStringLiteral("例如 x³−2x、sin(2x)+cos x、√(4−x²)、1/(x−1)、|x|·ln x"));
     hanshu->hide();
     connect(hanshu, &QLineEdit::returnPressed, this, &HstWindow::hua_Click);
+    connect(hanshu, &QLineEdit::textChanged, this, &HstWindow::showReading);
+}
+
+void HstWindow::buildFormulaReading()
+{
+    connect(hanshu, &QLineEdit::textChanged, this, &HstWindow::followValueTable);
+    // In the place of the a, b and c rows, which the typed function does not use.
+    duzuo = ui::addLabel(this, QStringLiteral("duzuo"), QString(), {7200, 2880, 3015, 1440});
+    duzuo->setWordWrap(true);
+    duzuo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    duzuo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    duzuo->hide();
+    liebiao = addGrapherButton(this, QStringLiteral("liebiao"), QStringLiteral("列表"), {7200, 4440, 855, 495},
+                               &HstWindow::liebiao_Click);
+    liebiao->setToolTip(QStringLiteral("列出函数值表，并在图像上描出这些点"));
+    liebiao->hide();
+    valueTable_ = new ValueTablePanel(this);
+    connect(valueTable_, &ValueTablePanel::pointsChanged, this, &HstWindow::markTablePoints);
+    connect(x_max, &QLineEdit::textChanged, this, &HstWindow::followValueTable);
 }
 
 void HstWindow::buildPointerReadout() { readout_ = new PointerReadout(*Picture1, *this, state_); }
 
-void HstWindow::showFormulaBox(bool shown) { hanshu->setVisible(shown); }
+void HstWindow::showFormulaBox(bool shown)
+{
+    hanshu->setVisible(shown);
+    duzuo->setVisible(shown);
+    liebiao->setVisible(shown);
+    for (QWidget* unused : std::initializer_list<QWidget*>{Alab, a_num, Blab, b_num, Clab, c_num}) {
+        unused->setVisible(!shown);
+    }
+    if (!shown) {
+        valueTable_->hide();
+    }
+}
+
+void HstWindow::showReading()
+{
+    const QString line = formula::readingLine(hanshu->text());
+    duzuo->setText(line);
+    duzuo->setAccessibleName(line);  // screen readers read the whole line, not a fixed word
+}
+
+void HstWindow::liebiao_Click()
+{
+    valueTable_->openFor(hanshu->text(), parseLeadingNumber(x_min->text()), parseLeadingNumber(x_max->text()));
+}
+
+void HstWindow::followValueTable() { valueTable_->follow(hanshu->text(), parseLeadingNumber(x_max->text())); }
+
+void HstWindow::markTablePoints()
+{
+    QList<QPointF> marks;
+    if (valueTable_->isVisible() && state_.scale_set) {
+        for (const QPointF& point : valueTable_->points()) {
+            marks.append(QPointF(to_canvas_x(point.x(), state_), to_canvas_y(point.y(), state_)));
+        }
+    }
+    Picture1->setMarks(marks, QColor(220, 0, 0));
+}
 
 void HstWindow::plotTypedFunction()
 {
@@ -53,6 +115,7 @@ void HstWindow::plotTypedFunction()
     } else {
         plottedFunctions_ << asEquation(typed);
         describeCanvas();
+        markTablePoints();
     }
 }
 
@@ -61,6 +124,7 @@ void HstWindow::forgetPlottedFunctions()
     plottedFunctions_.clear();
     describeCanvas();
     readout_->dismiss();
+    markTablePoints();
 }
 
 void HstWindow::describeCanvas()

@@ -55,6 +55,7 @@ HstWindow::HstWindow(GrapherState& state, Navigation& navigation, Dialogs& dialo
     // 9-point 宋体 (or its CJK stand-in) for every control that names no face.
     setFont(ui::makeFont(ui::FontFace::SimSun, 9));
     buildGrapherControls();
+    buildFormulaReading();
     buildTickLabels();
     buildCoordinateButtons();
     buildEllipsoidPanel();

@@ -35,6 +35,7 @@ namespace molan::grapher {
 
 class EllipsoidPicture;
 class PointerReadout;
+class ValueTablePanel;
 struct HstMessage;
 
 // The window, its controls and the canvas share one background.
@@ -103,9 +104,14 @@ private:
     void applyFamily(CurveFamily family);
     // The typed function y = f(x) (HstFormula.cpp)
     void buildFormulaBox();
+    void buildFormulaReading();
     void buildPointerReadout();
     void showFormulaBox(bool shown);
     void plotTypedFunction();
+    void showReading();
+    void liebiao_Click();
+    void followValueTable();
+    void markTablePoints();
     void forgetPlottedFunctions();
     void describeCanvas();
 
@@ -131,6 +137,9 @@ private:
     QLineEdit* c_num = nullptr;
     std::array<QPushButton*, 5> refreshButtons_{};  // Command5..Command9
     QLineEdit* hanshu = nullptr;                    // the typed f(x)
+    QLabel* duzuo = nullptr;                        // 读作: how the typed f(x) was read
+    QPushButton* liebiao = nullptr;                 // 列表: opens the value table
+    ValueTablePanel* valueTable_ = nullptr;
     PointerReadout* readout_ = nullptr;             // coordinates beside the pointer
     QStringList plottedFunctions_;                  // typed functions on the canvas, as "y=…"
 

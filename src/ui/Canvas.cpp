@@ -14,6 +14,8 @@ namespace {
 // Beyond this a coordinate is treated like an infinite one: differences of
 // such values could overflow during clipping.
 constexpr double kLargestCoordinate = 1e300;
+// The dots of a value table, in pixels.
+constexpr double kMarkRadius = 3.0;
 
 bool usable(double value) { return std::isfinite(value) && std::abs(value) <= kLargestCoordinate; }
 
@@ -165,7 +167,37 @@ void Canvas::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image_);
+    paintMarks(painter);
     drawFrame(&painter);
+}
+
+void Canvas::setMarks(const QList<QPointF>& twips, const QColor& colour)
+{
+    marks_.clear();
+    const QRectF area(QPointF(0.0, 0.0), QSizeF(image_.size()) * kTwipsPerPixel);
+    for (const QPointF& point : twips) {
+        if (std::isfinite(point.x()) && std::isfinite(point.y()) && area.contains(point)) {
+            marks_.append(point);
+        }
+    }
+    markColour_ = colour;
+    update();
+}
+
+void Canvas::paintMarks(QPainter& painter) const
+{
+    if (marks_.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(markColour_);
+    const QPointF origin = contentsRect().topLeft();
+    for (const QPointF& point : marks_) {
+        painter.drawEllipse(origin + point / kTwipsPerPixel, kMarkRadius, kMarkRadius);
+    }
+    painter.restore();
 }
 
 // A pen of width w centred on a point covers w pixels; the first is `left`.

@@ -13,8 +13,12 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 
 #include <optional>
+
+class QPainter;
 
 namespace molan::ui {
 
@@ -33,6 +37,11 @@ public:
     // Outline of a circle; the radius is in horizontal twips.
     void drawCircle(double centreX, double centreY, double radius, const QColor& colour);
 
+    // Dots drawn over the image, not into it, in twips like the drawing: they
+    // go away with the next call, and never become part of the picture.
+    void setMarks(const QList<QPointF>& twips, const QColor& colour);
+    const QList<QPointF>& marks() const { return marks_; }
+
     const QImage& image() const { return image_; }
     const QColor& background() const { return background_; }
 
@@ -43,10 +52,13 @@ private:
     void stamp(int left, int top, QRgb colour);
     void plotPoint(double x, double y, QRgb colour);
     void rasterise(double x1, double y1, double x2, double y2, QRgb colour);
+    void paintMarks(QPainter& painter) const;
 
     QColor background_;
     QImage image_;
     int penWidth_ = 1;
+    QList<QPointF> marks_;
+    QColor markColour_;
 };
 
 // The canvas at its place, with the sunken border of a picture box.

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         BufferCase{"emptyBuffer", u"", u"", {}},
         BufferCase{"blankBufferAfterNewLine", u" 1 + 1", u"2", {}},
         BufferCase{"zeroDivisorBetweenSums", u"5 + 6 ÷ 0 + 1", u"5 1", {zero}},
-        BufferCase{"unclosedBracketReadsZero", u"(2 + 3", u"3", {}},
+        BufferCase{"unclosedBracketClosedAtTheEnd", u"(2 + 3", u"5", {}},
         BufferCase{"refusedTokenReadsZeroNextToOperator", u"arcsin2 + 1", u"1", {overflow}},
         BufferCase{"largeResultBuilds", u"10^100 × 1000", u"1E+103", {}},
         BufferCase{"guardDropsTokensAfterLargeArgument", u"1E+103^2 + 1", u"1E+103^2", {overflow, overflow, overflow}},

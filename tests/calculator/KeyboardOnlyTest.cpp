@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameAsKeypadCase{"negativeExponentInBrackets", u"2^(-1)\n", u"2 ^ ( (-) 1 ) 计算"},
         SameAsKeypadCase{"negativeExponent", u"2^-1\n", u"2 ^ (-) 1 计算"},
         SameAsKeypadCase{"negativeStartAndSubtraction", u"-3+5-1\n", u"(-) 3 + 5 - 1 计算"},
-        SameAsKeypadCase{"degrees", u"sin30°+cos60°\n", u"sin 3 0 。,,, + cos 6 0 。,,, 计算"},
+        SameAsKeypadCase{"degrees", u"sin30°×cos60°\n", u"sin 3 0 。,,, × cos 6 0 。,,, 计算"},
         SameAsKeypadCase{"degreesAndMinutes", u"tan30°15'\n", u"tan 3 0 。,,, 1 5 。,,, 计算"},
         SameAsKeypadCase{"inverseFunctions", u"asin0.5 arccos1 atan1\n",
                          u"arcsin 0 · 5 → arccos 1 → arctan 1 计算"},

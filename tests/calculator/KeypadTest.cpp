@@ -39,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"functions", u"sin cos tan arcsin arccos arctan ln log √", u"sincostanarcsinarccosarctanlnlog√",
                 u"sincostanarcsinarccosarctanlnlog√"},
         KeyCase{"combinationsAndPermutations", u"1 0 nCr 3 → 6 nAr 2", u"10C3 6A2", u"10C3 6A2"},
-        KeyCase{"constantsShowSymbolsButBufferValues", u"∏ e", u"∏e", u"3.141592653589792.71828182845905"},
+        KeyCase{"constantsShowSymbolsButBufferValues", u"∏ + e", u"∏ + e", u"3.14159265358979 + 2.71828182845905"},
+        // A value right after another keeps the omitted × visible to the evaluation.
+        KeyCase{"constantAfterConstant", u"∏ e", u"∏e", u"3.14159265358979×2.71828182845905"},
+        KeyCase{"digitAfterClosedBracket", u"( 2 ) 5", u"(2)5", u"2×5"},
+        KeyCase{"bracketAfterNumber", u"2 ( 3", u"2(3", u"2×(3"},
+        KeyCase{"deletingTheBracketDropsTheMark", u"2 ( ← 3", u"23", u"23"},
         KeyCase{"bracketsAllOpenWithParenthesis", u"( [ {", u"([｛", u"((("},
         KeyCase{"factorialIsFullWidth", u"5 ！", u"5！", u"5！"},
         KeyCase{"degreeCycle", u"sin 3 0 。,,, 。,,, 。,,, 。,,,", u"sin30°＇\"°", u"sin30°＇\"°"},

@@ -75,8 +75,10 @@ bool isCalculatorMessage(const RecordedMessage& message)
 {
     using calculator::CalculatorError;
     bool knownText = false;
-    for (const CalculatorError error : {CalculatorError::Overflow, CalculatorError::ZeroDivisor,
-                                        CalculatorError::Combinations, CalculatorError::Permutations}) {
+    for (const CalculatorError error :
+         {CalculatorError::Overflow, CalculatorError::ZeroDivisor, CalculatorError::Combinations,
+          CalculatorError::Permutations, CalculatorError::FactorialNotWhole, CalculatorError::MissingTimes,
+          CalculatorError::AngleMarkOutside, CalculatorError::UnreadableForm}) {
         knownText = knownText || message.text == calculator::messageText(error);
     }
     return knownText && message.style == MessageStyle::Plain && message.title == kAppTitle;

@@ -13,6 +13,8 @@ constexpr TokenMode kBracket = TokenMode::bracketMode;
 constexpr CalculatorError overflow = CalculatorError::Overflow;
 constexpr CalculatorError combinations = CalculatorError::Combinations;
 constexpr CalculatorError permutations = CalculatorError::Permutations;
+constexpr CalculatorError notWhole = CalculatorError::FactorialNotWhole;
+constexpr CalculatorError unreadable = CalculatorError::UnreadableForm;
 
 struct TokenCase {
     const char* name;
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"tangentOfRadians", kBracket, u"tan1", u"1.5574077246549 ", {}},
         TokenCase{"degreesAndMinutes", kMain, u"sin30°15＇", u"0.503773977045526 ", {}},
         TokenCase{"degreesMinutesSeconds", kMain, u"sin30°15＇36\"", u"0.503924737109458 ", {}},
-        TokenCase{"minutesAddedToNegativeDegrees", kMain, u"sin-30°15＇", u"-0.496216503675208 ", {}},
+        TokenCase{"signCoversTheWholeAngle", kMain, u"sin-30°15＇", u"-0.503773977045526 ", {}},
         TokenCase{"angleBeyondRangeOverflows", kMain, u"sin1E+308°", u"sin1E+308° ", {overflow}},
         TokenCase{"arcsine", kMain, u"arcsin0.5", u"0.523598775598299 ", {}},
         TokenCase{"arcsineOfOne", kMain, u"arcsin1", u"1.5707963267949 ", {}},
@@ -65,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"powerPassingLogTestStillOverflows", kMain, u"0.001^-200", u"0.001^-200 ", {overflow}},
         TokenCase{"combinations", kMain, u"5C2", u"10 ", {}},
         TokenCase{"combinationsTenThree", kBracket, u"10C3", u"120 ", {}},
-        TokenCase{"combinationsOfFractions", kMain, u"2.5C1", u"2.5 ", {}},
+        TokenCase{"combinationsOfFractionsRefused", kMain, u"2.5C1", u"2.5C1 ", {combinations}},
         TokenCase{"combinationsRGreaterThanN", kMain, u"3C5", u"3C5 ", {combinations}},
         TokenCase{"combinationsNAbove150", kMain, u"151C2", u"151C2 ", {combinations}},
         TokenCase{"permutations", kMain, u"5A2", u"20 ", {}},
         TokenCase{"permutationsNegativeR", kBracket, u"5A-1", u"5A-1 ", {permutations}},
         TokenCase{"factorial", kMain, u"5！", u"120 ", {}},
         TokenCase{"factorialOf150", kMain, u"150！", u"5.71338395644585E+262 ", {}},
-        TokenCase{"factorialOfFraction", kMain, u"4.5！", u"39.375 ", {}},
+        TokenCase{"factorialOfFractionRefused", kMain, u"4.5！", u"4.5！ ", {notWhole}},
         TokenCase{"factorialAbove150", kMain, u"151！", u"151！ ", {overflow}},
         TokenCase{"factorialOfNegative", kBracket, u"-1！", u"-1！ ", {overflow}},
         TokenCase{"naturalLog", kMain, u"ln1", u"0 ", {}},
@@ -91,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"plainTokensPassThrough", kMain, u"5 -3 × (2 30°", u"5 -3 × (2 30° ", {}},
         TokenCase{"emptyTokensKept", kBracket, u" 1  ", u" 1   ", {}},
         TokenCase{"caseSensitive", kMain, u"SIN30 c5", u"SIN30 c5 ", {}},
-        TokenCase{"mainTakesSineBeforePower", kMain, u"sin30^2", u"-0.988031624092862 ", {}},
-        TokenCase{"bracketTakesPowerBeforeSine", kBracket, u"sin30^2", u"0 ", {}},
-        TokenCase{"mainTakesTangentBeforeCombinations", kMain, u"tan5C2", u"-3.38051500624659 ", {}},
-        TokenCase{"bracketTakesCombinationsBeforeTangent", kBracket, u"tan5C2", u"tan5C2 ", {combinations}},
-        TokenCase{"powerBeforeFactorial", kMain, u"2^3！", u"8 ", {}},
+        TokenCase{"mainSquaresTheSine", kMain, u"sin30^2", u"0.976206490207578 ", {}},
+        TokenCase{"bracketSquaresTheSine", kBracket, u"sin30^2", u"0.976206490207578 ", {}},
+        TokenCase{"mainRefusesCountingAfterTangent", kMain, u"tan5C2", u"tan5C2 ", {unreadable}},
+        TokenCase{"bracketRefusesCountingAfterTangent", kBracket, u"tan5C2", u"tan5C2 ", {unreadable}},
+        TokenCase{"factorialBeforePower", kMain, u"2^3！", u"64 ", {}},
         TokenCase{"refusedPowerLeavesGuardTripped", kMain, u"1E+150^2 + 1", u"1E+150^2 ",
                   {overflow, overflow, overflow}},
         TokenCase{"bracketGuardHigher", kBracket, u"1E+150^2 + 1", u"1E+150^2 + 1 ", {overflow}},

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"doubleSign", u"x--1", u"读作 y = x − (−1)"},
         ReadingCase{"doublePlus", u"++x", u"读作 y = x"},
         ReadingCase{"leadingPoint", u".5x", u"读作 y = 0.5·x"},
-        ReadingCase{"unreadable", u"sin(x", u"还不能读：第4个字符处的左括号缺少右括号"},
+        ReadingCase{"unreadable", u"sin(x", u"读作：无法读出，第4个字符处的左括号缺少右括号"},
         ReadingCase{"empty", u"  ", u""}),
     [](const auto& row) { return std::string(row.param.name); });
 

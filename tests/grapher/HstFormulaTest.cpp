@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -278,6 +279,129 @@ TEST_F(PointerReadoutTest, ClearingThePictureTakesTheFrameAway)
     EXPECT_TRUE(readout()->isHidden());
     moveTo({101, 100});
     EXPECT_TRUE(readout()->isHidden());
+}
+
+// The line under the box says how the text was read, for the eye and for a
+// screen reader, and names the other reading of an ambiguous text.
+TEST_F(FormulaWindow, TheReadingFollowsTheTyping)
+{
+    window.show();
+    auto* reading = molan::test::child<QLabel>(&window, QStringLiteral("duzuo"));
+    const auto spoken = [&] {
+        return QAccessible::queryAccessibleInterface(reading)->text(QAccessible::Name);
+    };
+    type(QStringLiteral("|2|x|-1|"));
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_EQ(reading->text(), u"读作 y = |2·|x| − 1|"_qs);
+    EXPECT_EQ(spoken(), u"读作 y = |2·|x| − 1|"_qs);
+    type(QStringLiteral("1/2x"));
+    EXPECT_EQ(spoken(), u"读作 y = (1/2)·x（若指 1 除以 2x，请写 1/(2x)）"_qs);
+    type(QStringLiteral("e^2x"));
+    EXPECT_EQ(reading->text(), u"读作 y = e²·x（若指 e 的 2x 次方，请写 e^(2x)）"_qs);
+    type(QStringLiteral("sin²x"));
+    EXPECT_EQ(reading->text(), u"读作 y = (sin x)²"_qs);
+    molan::test::pressKey(formulaBox(), Qt::Key_Backspace);
+    molan::test::pressKey(formulaBox(), Qt::Key_Backspace);
+    EXPECT_EQ(spoken(), u"读作：无法读出，函数式末尾缺少数或x"_qs);
+    // An ambiguous text still plots, as read.
+    type(QStringLiteral("1/2x"));
+    press("hua");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(colourNear(canvasX(4.0), canvasY(2.0), kCurve));
+    choose(0);
+    EXPECT_FALSE(reading->isVisible());
+    EXPECT_TRUE(box("a_num")->isVisible());
+}
+
+class ValueTableWindow : public FormulaWindow {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        type(QStringLiteral("1/x"));
+        press("hua");
+        press("liebiao");
+    }
+
+    QTableWidget* table() const { return molan::test::child<QTableWidget>(&window, QStringLiteral("liebiaoTable")); }
+    QLineEdit* panelBox(const char* name) const
+    {
+        return molan::test::child<QLineEdit>(&window, QString::fromUtf8(name));
+    }
+    QLabel* status() const { return molan::test::child<QLabel>(&window, QStringLiteral("liebiaoStatus")); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+
+    // Types into 起点 or 步长 and presses Enter, as a person does.
+    void enter(const char* name, const QString& value)
+    {
+        QLineEdit* edit = panelBox(name);
+        edit->setFocus();
+        edit->selectAll();
+        molan::test::typeText(edit, value);
+        molan::test::pressKey(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(ValueTableWindow, OpensFromTheDomainStartByOnes)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Name), u"列表"_qs);
+    EXPECT_EQ(panelBox("起点")->accessibleName(), u"起点"_qs);
+    EXPECT_EQ(panelBox("步长")->accessibleName(), u"步长"_qs);
+    EXPECT_EQ(panelBox("起点")->text(), u"-5"_qs);
+    EXPECT_EQ(panelBox("步长")->text(), u"1"_qs);
+    ASSERT_EQ(table()->rowCount(), 11);  // -5 … 5, the end included
+    EXPECT_EQ(table()->horizontalHeaderItem(0)->text(), u"x"_qs);
+    EXPECT_EQ(table()->horizontalHeaderItem(1)->text(), u"y"_qs);
+    EXPECT_EQ(cell(0, 0), u"−5"_qs);
+    EXPECT_EQ(cell(0, 1), u"−0.2"_qs);
+    EXPECT_EQ(cell(2, 1), u"−0.3333333333"_qs);
+    EXPECT_EQ(cell(5, 1), u"无定义"_qs);
+    EXPECT_EQ(cell(10, 0), u"5"_qs);
+}
+
+TEST_F(ValueTableWindow, FollowsTheBoxesAndKeepsTheLastGoodTable)
+{
+    enter("起点", QStringLiteral("0"));
+    enter("步长", QStringLiteral("0.1"));
+    ASSERT_EQ(table()->rowCount(), 51);
+    EXPECT_EQ(cell(3, 0), u"0.3"_qs);
+    EXPECT_EQ(cell(3, 1), u"3.333333333"_qs);
+    EXPECT_EQ(cell(50, 0), u"5"_qs);
+    for (const QString& bad : {u"0"_qs, u"-1"_qs, u"abc"_qs, u""_qs}) {
+        enter("步长", bad);
+        EXPECT_EQ(table()->rowCount(), 51) << bad.toStdString();
+        EXPECT_TRUE(status()->text().contains(u"步长")) << bad.toStdString();
+    }
+    enter("步长", QStringLiteral("1"));
+    enter("起点", QStringLiteral("x"));
+    EXPECT_TRUE(status()->text().contains(u"起点"));
+    EXPECT_EQ(table()->rowCount(), 6);  // the table of 起点 0, 步长 1
+    enter("起点", QStringLiteral("0"));
+    type(QStringLiteral("x^2"));
+    EXPECT_EQ(cell(2, 1), u"4"_qs);  // the rows follow the function
+}
+
+TEST_F(ValueTableWindow, CtrlCCopiesEveryRowForASpreadsheet)
+{
+    enter("起点", QStringLiteral("-1"));
+    table()->setFocus();
+    molan::test::pressKey(table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"-1\t-1\n0\t无定义\n1\t1\n2\t0.5\n3\t0.3333333333\n4\t0.25\n5\t0.2\n"_qs);
+}
+
+TEST_F(ValueTableWindow, ItsPointsAreMarkedWhileItIsOpen)
+{
+    const QList<QPointF>& marks = canvas()->marks();
+    ASSERT_EQ(marks.size(), 10);  // every row but the undefined one
+    EXPECT_DOUBLE_EQ(marks.front().x(), canvasX(-5.0));
+    EXPECT_DOUBLE_EQ(marks.front().y(), canvasY(-0.2));
+    const QImage shown = canvas()->grab().toImage();
+    const QPoint dot = (marks[6] / 15.0).toPoint() + canvas()->contentsRect().topLeft();  // (2, 0.5)
+    EXPECT_EQ(shown.pixelColor(dot), QColor(220, 0, 0));
+    EXPECT_NE(image().pixelColor(dot - canvas()->contentsRect().topLeft()), QColor(220, 0, 0));  // not drawn in
+    molan::test::child<QWidget>(&window, QStringLiteral("liebiaoPanel"))->close();
+    EXPECT_TRUE(canvas()->marks().isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // One plot of a typed function, as 作图 does it: y = sin(x)·x² on −100..100
-// compiled, sampled twice per pixel column of the canvas, fitted and traced.
+// compiled, sampled twice per pixel column of the canvas, fitted and traced;
+// and the 列表 panel's longest table, 201 rows of a nested absolute value.
 
-#include "grapher/CurveTrace.h"
+#include "formula/CurveTrace.h"
+#include "formula/ValueTable.h"
+#include "formula/ValueText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +12,7 @@
 
 namespace {
 
-using namespace molan::grapher;
+using namespace molan::formula;
 
 void WaveOnMinus100To100(benchmark::State& state)
 {
@@ -29,8 +32,22 @@ void WaveOnMinus100To100(benchmark::State& state)
     state.counters["points"] = static_cast<double>(points);
 }
 
+void NestedBarsTable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CompileResult compiled = compileFormula(QStringLiteral("|x^2-2|x|-3|"));
+        auto& formula = std::get<CompiledFormula>(compiled);
+        int characters = 0;
+        for (const TableRow& row : valueTable(formula, -10.0, 0.1, 10.0)) {
+            characters += static_cast<int>(valueText(row.x).size() + valueText(row.y).size());
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(WaveOnMinus100To100)->Unit(benchmark::kMillisecond);
+BENCHMARK(NestedBarsTable)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
