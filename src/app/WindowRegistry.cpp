@@ -61,11 +61,22 @@ void WindowRegistry::endProgram()
     }
 }
 
+void WindowRegistry::showExplorer(const QString& firstFunction)
+{
+    explorerFirstRow_ = firstFunction;
+    showWindow(WindowKind::Explorer);
+    explorerFirstRow_.clear();
+}
+
 ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }
 
 void WindowRegistry::windowClosed(WindowKind kind)
 {
     windows_[slot(kind)].clear();
+    // The explorer belongs to the grapher it was opened from.
+    if (kind == WindowKind::Grapher && windows_[slot(WindowKind::Explorer)]) {
+        windows_[slot(WindowKind::Explorer)]->close();
+    }
     // A window hidden by 返回 alone would leave an invisible process behind.
     if (!anyWindowVisible()) {
         endProgram();

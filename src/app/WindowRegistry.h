@@ -30,6 +30,9 @@ public:
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
     void endProgram() override;
+    void showExplorer(const QString& firstFunction) override;
+    // The first row the explorer being built starts with.
+    const QString& explorerFirstRow() const { return explorerFirstRow_; }
 
     // The existing window of the kind (shown or hidden), or nullptr.
     ToolWindow* window(WindowKind kind) const;
@@ -45,6 +48,7 @@ private:
     std::array<QPointer<ToolWindow>, kKinds> windows_;
     EndHook onEnd_;
     bool ended_ = false;
+    QString explorerFirstRow_;
 };
 
 }  // namespace molan
