@@ -70,9 +70,9 @@ void ExplorerWindow::showStatus()
     QString text = limitText(view.limit());
     if (text.isEmpty()) {
         const ViewRect& r = view.rect();
-        text = QStringLiteral("x：%1 至 %2，y：%3 至 %4")
-                   .arg(formula::valueText(r.xMin), formula::valueText(r.xMax), formula::valueText(r.yMin),
-                        formula::valueText(r.yMax));
+        const auto x = [&view](double v) { return formula::valueText(pixelRounded(v, view.xPerPixel())); };
+        const auto y = [&view](double v) { return formula::valueText(pixelRounded(v, view.yPerPixel())); };
+        text = QStringLiteral("x：%1 至 %2，y：%3 至 %4").arg(x(r.xMin), x(r.xMax), y(r.yMin), y(r.yMax));
     }
     status_->setText(text);
 }

@@ -75,10 +75,17 @@ void paintAxes(QPainter& p, const ExplorerView& v, const std::vector<AxisTick>& 
             continue;  // the origin's 0 goes with the y labels
         }
         const double px = v.pixelX(t.value);
-        p.drawText(QRectF(px - 60.0, labelY, 120.0, metrics.height()), Qt::AlignHCenter | Qt::AlignTop, t.label);
+        const double half = metrics.horizontalAdvance(t.label) / 2.0 + 1.0;
+        if (px - half < 0.0 || px + half > w) {
+            continue;  // a label cut by the edge reads as another number
+        }
+        p.drawText(QRectF(px - half, labelY, 2.0 * half, metrics.height()), Qt::AlignHCenter | Qt::AlignTop, t.label);
     }
     for (const AxisTick& t : ys) {
         const double py = v.pixelY(t.value);
+        if (py - metrics.height() - 1.0 < 0.0) {
+            continue;
+        }
         const double textWidth = metrics.horizontalAdvance(t.label);
         const double left = std::clamp(axisX - textWidth - 4.0, 2.0, w - textWidth - 2.0);
         p.drawText(QRectF(left, py - metrics.height() - 1.0, textWidth + 2.0, metrics.height()), Qt::AlignLeft,
