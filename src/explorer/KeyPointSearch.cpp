@@ -16,6 +16,8 @@ constexpr double kTouchRatio = 1e-9;
 // Key points of one function closer than this part of a grid step are one.
 constexpr double kSameFraction = 1e-3;
 constexpr double kSlopeStepFraction = 1e-4;
+// A turn of a difference whose sample lies within this many of its steps from 0 may touch 0.
+constexpr double kTouchingCandidate = 4.0;
 constexpr double kContinuityStepFraction = 1e-3;
 
 struct Grid {
@@ -174,6 +176,12 @@ void addTurns(const Curve& c, const Grid& g, bool lookForPoles, Features& out)
         const double after = c.ys[j + 1];
         if (!isDefined(after) || after == y) {
             continue;  // a plateau (floor x) turns nowhere
+        }
+        // Between two curves only a turn of their difference that nearly
+        // reaches 0 can be a touching intersection; the others need no refining.
+        const double change = std::max(std::abs(y - before), std::abs(after - y));
+        if (!lookForPoles && std::abs(y) > kTouchingCandidate * change) {
+            continue;
         }
         if (before < y && after < y) {
             candidates.push_back({i, j, 1.0});

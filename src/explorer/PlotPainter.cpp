@@ -17,7 +17,8 @@ namespace {
 constexpr double kXLabelGap = 80.0;
 constexpr double kYLabelGap = 50.0;
 constexpr double kDotRadius = 4.0;
-constexpr double kMargin = 20.0;  // curves may run this far past the edge before they are cut
+constexpr double kMargin = 20.0;
+constexpr double kMinStep = 1.0;  // pixels between the points of a drawn curve  // curves may run this far past the edge before they are cut
 const QColor kGridColour(230, 230, 230);
 const QColor kAxisColour(60, 60, 60);
 const QColor kLabelColour(80, 80, 80);
@@ -42,6 +43,8 @@ std::vector<AxisTick> yTicks(const ExplorerView& v)
 
 void paintGrid(QPainter& p, const ExplorerView& v, const std::vector<AxisTick>& xs, const std::vector<AxisTick>& ys)
 {
+    // Crisp and cheap: whole pixels, no antialiasing.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kGridColour, 1.0));
     for (const AxisTick& t : xs) {
         const double px = v.pixelX(t.value);
@@ -60,7 +63,7 @@ void paintAxes(QPainter& p, const ExplorerView& v, const std::vector<AxisTick>& 
     const double h = v.heightPixels();
     const double axisY = v.pixelY(0.0);
     const double axisX = v.pixelX(0.0);
-    p.setPen(QPen(kAxisColour, 1.5));
+    p.setPen(QPen(kAxisColour, 1.0));
     if (axisY >= 0.0 && axisY <= h) {
         p.drawLine(QPointF(0.0, axisY), QPointF(w, axisY));
     }
@@ -91,10 +94,12 @@ void paintAxes(QPainter& p, const ExplorerView& v, const std::vector<AxisTick>& 
         p.drawText(QRectF(left, py - metrics.height() - 1.0, textWidth + 2.0, metrics.height()), Qt::AlignLeft,
                    t.label);
     }
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 // One polyline per unbroken run of the clipped segments, so the painter
-// draws joins rather than thousands of separate lines.
+// draws joins rather than thousands of separate lines. Points closer than a
+// pixel to the last one kept add nothing visible and are skipped.
 void paintPolyline(QPainter& p, const ExplorerView& v, const formula::CurvePolyline& line)
 {
     QPolygonF run;
@@ -104,10 +109,16 @@ void paintPolyline(QPainter& p, const ExplorerView& v, const formula::CurvePolyl
         }
         run.clear();
     };
+    const ClipBox box = plotBox(v);
+    QPointF from(v.pixelX(line.front().x), v.pixelY(line.front().y));
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::size_t from = i == 0 ? 0 : i - 1;
-        const Segment whole{v.pixelX(line[from].x), v.pixelY(line[from].y), v.pixelX(line[i].x), v.pixelY(line[i].y)};
-        const auto inside = clipSegment(whole, plotBox(v));
+        const QPointF to(v.pixelX(line[i].x), v.pixelY(line[i].y));
+        const bool last = i + 1 == line.size();
+        if (i > 0 && !last && std::abs(to.x() - from.x()) < kMinStep && std::abs(to.y() - from.y()) < kMinStep) {
+            continue;
+        }
+        const auto inside = clipSegment({from.x(), from.y(), to.x(), to.y()}, box);
+        from = to;
         if (!inside) {
             flush();
             continue;
@@ -118,7 +129,7 @@ void paintPolyline(QPainter& p, const ExplorerView& v, const formula::CurvePolyl
             run << start;
         }
         run << QPointF(inside->x2, inside->y2);
-        if (inside->x2 != whole.x2 || inside->y2 != whole.y2) {
+        if (inside->x2 != to.x() || inside->y2 != to.y()) {
             flush();
         }
     }
@@ -128,9 +139,15 @@ void paintPolyline(QPainter& p, const ExplorerView& v, const formula::CurvePolyl
 void paintCurves(QPainter& p, const ExplorerView& v, const ExplorerScene& scene, const PlotLook& look)
 {
     for (std::size_t row = 0; row < scene.rows().size(); ++row) {
-        p.setPen(QPen(look.rowColours.at(row), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const formula::CurvePolyline& line : scene.rows()[row].curve) {
-            paintPolyline(p, v, line);
+        // Two hairlines half a pixel apart: as bold as a 2-pixel pen, at the
+        // cost of the painter's fast path for thin lines.
+        p.setPen(QPen(look.rowColours.at(row), 1.0));
+        for (const QPointF shift : {QPointF(0.0, 0.0), QPointF(0.5, 0.5)}) {
+            p.translate(shift);
+            for (const formula::CurvePolyline& line : scene.rows()[row].curve) {
+                paintPolyline(p, v, line);
+            }
+            p.translate(-shift);
         }
     }
 }
@@ -150,15 +167,19 @@ void paintKeyPoints(QPainter& p, const ExplorerView& v, const ExplorerScene& sce
             p.drawLine(QPointF(px, 0.0), QPointF(px, v.heightPixels()));
         }
     }
+    // Filled discs only: a white (or, when chosen, black) one under the coloured
+    // one reads as an outline and costs far less than stroking one.
+    p.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto at = dotPosition(v, points[i]);
         if (!at) {
             continue;
         }
         const bool chosen = static_cast<int>(i) == look.highlighted;
-        p.setPen(QPen(chosen ? Qt::black : Qt::white, chosen ? 2.5 : 1.5));
-        p.setBrush(dotColour(points[i], look));
         const double radius = chosen ? kDotRadius + 2.5 : kDotRadius;
+        p.setBrush(chosen ? QColor(Qt::black) : QColor(Qt::white));
+        p.drawEllipse(*at, radius + 1.5, radius + 1.5);
+        p.setBrush(dotColour(points[i], look));
         p.drawEllipse(*at, radius, radius);
     }
     p.setBrush(Qt::NoBrush);
