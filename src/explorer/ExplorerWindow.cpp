@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,6 +80,7 @@ QWidget* ExplorerWindow::buildSidePanel()
     keyPointList_->setAccessibleName(QStringLiteral("关键点"));
     heading->setBuddy(keyPointList_);
     connect(keyPointList_, &QListWidget::currentRowChanged, this, [this](int row) { showKeyPoint(row, true); });
+    keyPointList_->installEventFilter(this);  // Ctrl+C copies the whole list
     column->addWidget(keyPointList_, 1);
     keyPointShown_ = new QLabel(panel);
     keyPointShown_->setObjectName(QStringLiteral("keyPointShown"));
@@ -177,6 +179,16 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     return row;
 }
 
+bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == keyPointList_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyKeyPoints();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
 void ExplorerWindow::addRow(const QString& text)
 {
     if (rowCount() >= kMaxRows) {
@@ -184,6 +196,7 @@ void ExplorerWindow::addRow(const QString& text)
     }
     Row row = makeRow(text, freeColour());
     rowsLayout_->addWidget(row.frame);
+    row.frame->show();  // at once, not when the layout gets round to it: Tab and the focus need it
     rows_.push_back(row);
     renameRows();
     rowsChanged();
@@ -236,6 +249,22 @@ void ExplorerWindow::renameRows()
         look_.rowColours[i] = kRowColours[row.colour].colour;
     }
     add_->setEnabled(rowCount() < kMaxRows);
+    // Tab runs through the rows first, then the tools, then the plot.
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    for (const Row& row : rows_) {
+        chain(row.edit);
+        chain(row.shown);
+        chain(row.remove);
+    }
+    for (const char* name : {"add", "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot"}) {
+        chain(findChild<QWidget*>(QLatin1String(name)));
+    }
 }
 
 }  // namespace molan::explorer

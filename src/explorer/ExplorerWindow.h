@@ -46,6 +46,9 @@ public:
     void addRow(const QString& text = QString());
     void removeRow(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Row {
         QWidget* frame = nullptr;

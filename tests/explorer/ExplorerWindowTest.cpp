@@ -245,6 +245,23 @@ TEST_F(StartedFromGrapher, SaveAsPngAndSvgCopyImageAndList)
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), saved.size());
     molan::test::click(window, QStringLiteral("copyKeyPoints"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), listed().join('\n'));
+    QGuiApplication::clipboard()->clear();
+    list()->setFocus();
+    key(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), listed().join('\n')) << "Ctrl+C in the list";
+}
+
+TEST_F(StartedFromGrapher, TabGoesThroughTheRowsThenTheToolsThenThePlot)
+{
+    molan::test::click(window, QStringLiteral("add"));
+    row(1)->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 13; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"function1", "shown1", "remove1", "function2", "shown2", "remove2", "add",
+                                    "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot"}));
 }
 
 TEST_F(StartedFromGrapher, AnUnwritablePathIsSaid)
