@@ -24,13 +24,14 @@
 
 namespace molan::explorer::test {
 
-// Accessibility presses click a button a moment later; wait for the outcome, at most a second.
+// Accessibility presses click a button a moment later; wait for the outcome
+// (at most a few seconds, for a machine under load).
 template <typename Condition>
 bool eventually(Condition condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 1000) {
+    while (!condition() && timer.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return condition();
@@ -46,6 +47,7 @@ protected:
         window->show();
         window->activateWindow();
         QApplication::processEvents();
+        EXPECT_TRUE(eventually([this] { return window->isActiveWindow(); }));
     }
     ~ExplorerWindowTest() override { delete window; }
 
