@@ -58,7 +58,7 @@ void checkScene(const ExplorerScene& scene, const ExplorerView& view, const std:
         require(point.x >= r.xMin && point.x <= r.xMax, "key point on the visible x range");
     }
     if (!typedNonFinite) {
-        for (const QString& line : keyPointLines(scene.keyPoints())) {
+        for (const QString& line : keyPointLines(scene.keyPoints(), scene.keyPointsNotFound())) {
             fuzz::checkShown(line, "key-point list");
         }
     }

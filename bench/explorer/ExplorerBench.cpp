@@ -57,8 +57,28 @@ void SceneUpdateAndPaint(benchmark::State& state)
     }
 }
 
+// The hardest case for the search: eight fast waves crossing each other
+// hundreds of times in view, so the candidate limits bound the work.
+void FastWavesUpdate(benchmark::State& state)
+{
+    ExplorerScene scene;
+    std::vector<QString> waves;
+    for (int i = 0; i < kMaxRows; ++i) {
+        waves.push_back(QStringLiteral("sin(%1x)").arg(40 + i));
+    }
+    scene.setRows(waves);
+    ExplorerView view(1000, 700);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        benchmark::DoNotOptimize(scene.keyPoints().data());
+    }
+    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+}
+
 }  // namespace
 
+BENCHMARK(FastWavesUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdateAndPaint)->Unit(benchmark::kMillisecond);
 

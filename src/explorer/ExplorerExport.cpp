@@ -78,7 +78,7 @@ void ExplorerWindow::copyImage() { QGuiApplication::clipboard()->setImage(plotIm
 
 void ExplorerWindow::copyKeyPoints()
 {
-    QGuiApplication::clipboard()->setText(keyPointLines(scene_.keyPoints()).join(u'\n'));
+    QGuiApplication::clipboard()->setText(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound()).join(u'\n'));
 }
 
 }  // namespace molan::explorer

@@ -61,7 +61,7 @@ void ExplorerWindow::fillKeyPointList()
 {
     const QSignalBlocker quiet(keyPointList_);
     keyPointList_->clear();
-    keyPointList_->addItems(keyPointLines(scene_.keyPoints()));
+    keyPointList_->addItems(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound()));
 }
 
 void ExplorerWindow::showStatus()

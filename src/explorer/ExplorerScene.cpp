@@ -67,7 +67,8 @@ void ExplorerScene::update(const ExplorerView& view)
         row.curve = formula::traceCurve(*f, formula::sampleFormula(*f, r.xMin, r.xMax, samples), band);
         functions.push_back({static_cast<int>(i), [f](double x) { return f->valueAt(x); }});
     }
-    keyPoints_ = nearestCentreFirst(findKeyPoints(functions, r.xMin, r.xMax, view.widthPixels()), r);
+    keyPoints_ = nearestCentreFirst(
+        findKeyPoints(functions, r.xMin, r.xMax, view.widthPixels(), &keyPointsNotFound_), r);
 }
 
 }  // namespace molan::explorer

@@ -44,12 +44,15 @@ public:
 
     const std::vector<SceneRow>& rows() const { return rows_; }
     const std::vector<KeyPoint>& keyPoints() const { return keyPoints_; }
+    // Key points bracketed but not refined, in a view too crowded with them.
+    int keyPointsNotFound() const { return keyPointsNotFound_; }
 
 private:
     struct Compiled;
     std::vector<SceneRow> rows_;
     std::vector<std::unique_ptr<Compiled>> compiled_;
     std::vector<KeyPoint> keyPoints_;
+    int keyPointsNotFound_ = 0;
 };
 
 }  // namespace molan::explorer

@@ -24,6 +24,8 @@ struct Grid {
     double first = 0.0;
     double last = 0.0;
     int intervals = 2;
+    int cap = kMaxCandidatesPerCurve;  // brackets refined per kind and curve
+    int* skipped = nullptr;            // counts the brackets left unrefined
 
     double x(int i) const { return i == intervals ? last : first + (last - first) * i / intervals; }
     double spacing() const { return (last - first) / intervals; }
@@ -47,15 +49,22 @@ struct Features {
     std::vector<double> asymptotes;
 };
 
-// Candidate brackets, at most kMaxCandidatesPerCurve, nearest the middle first.
+// At most grid.cap candidates, those whose grid x is nearest the middle.
+template <typename XOf>
+void keepNearestMiddle(std::vector<int>& indexes, const Grid& grid, XOf xOf)
+{
+    if (static_cast<int>(indexes.size()) > grid.cap) {
+        const double mid = grid.middle();
+        std::nth_element(indexes.begin(), indexes.begin() + grid.cap, indexes.end(),
+                         [&](int a, int b) { return std::abs(xOf(a) - mid) < std::abs(xOf(b) - mid); });
+        *grid.skipped += static_cast<int>(indexes.size()) - grid.cap;
+        indexes.resize(grid.cap);
+    }
+}
+
 std::vector<int> nearestMiddle(std::vector<int> indexes, const Grid& grid)
 {
-    if (static_cast<int>(indexes.size()) > kMaxCandidatesPerCurve) {
-        const double mid = grid.middle();
-        std::nth_element(indexes.begin(), indexes.begin() + kMaxCandidatesPerCurve, indexes.end(),
-                         [&](int a, int b) { return std::abs(grid.x(a) - mid) < std::abs(grid.x(b) - mid); });
-        indexes.resize(kMaxCandidatesPerCurve);
-    }
+    keepNearestMiddle(indexes, grid, [&grid](int i) { return grid.x(i); });
     return indexes;
 }
 
@@ -193,13 +202,7 @@ void addTurns(const Curve& c, const Grid& g, bool lookForPoles, Features& out)
     for (std::size_t k = 0; k < candidates.size(); ++k) {
         starts.push_back(static_cast<int>(k));
     }
-    if (static_cast<int>(starts.size()) > kMaxCandidatesPerCurve) {
-        const double mid = g.middle();
-        std::nth_element(starts.begin(), starts.begin() + kMaxCandidatesPerCurve, starts.end(), [&](int a, int b) {
-            return std::abs(g.x(candidates[a].i) - mid) < std::abs(g.x(candidates[b].i) - mid);
-        });
-        starts.resize(kMaxCandidatesPerCurve);
-    }
+    keepNearestMiddle(starts, g, [&](int k) { return g.x(candidates[k].i); });
     for (const int k : starts) {
         refineTurn(c, g, candidates[k].i, candidates[k].j, candidates[k].sense, lookForPoles, out);
     }
@@ -323,13 +326,20 @@ void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA,
 }  // namespace
 
 std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functions, double xMin, double xMax,
-                                    int gridIntervals)
+                                    int gridIntervals, int* unrefined)
 {
     std::vector<KeyPoint> points;
+    int skipped = 0;
+    if (unrefined) {
+        *unrefined = 0;
+    }
     if (!std::isfinite(xMin) || !std::isfinite(xMax) || !(xMax > xMin) || !std::isfinite(xMax - xMin)) {
         return points;
     }
-    const Grid grid{xMin, xMax, std::clamp(gridIntervals, 2, kMaxGridIntervals)};
+    // The functions and every pair share one budget of refinements.
+    const int curves = static_cast<int>(functions.size() * (functions.size() + 1) / 2);
+    const int cap = std::clamp(kRefinementBudget / std::max(curves, 1), kFewestCandidatesPerCurve, kMaxCandidatesPerCurve);
+    const Grid grid{xMin, xMax, std::clamp(gridIntervals, 2, kMaxGridIntervals), cap, &skipped};
     std::vector<std::vector<double>> samples;
     samples.reserve(functions.size());
     for (const ExploredFunction& fn : functions) {
@@ -340,6 +350,9 @@ std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functio
         for (std::size_t b = a + 1; b < functions.size(); ++b) {
             addIntersections(functions[a], samples[a], functions[b], samples[b], grid, points);
         }
+    }
+    if (unrefined) {
+        *unrefined = skipped;
     }
     return points;
 }

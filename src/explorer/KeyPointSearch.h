@@ -13,9 +13,11 @@
 //   x² − 2 on −10..10   -> 零点 ±1.414213562, 极小值 (0, −2), 与y轴交点 (0, −2)
 //   1/(x − 1) on −10..10 -> 渐近线 x = 1, 与y轴交点 (0, −1)
 //
-// Work is bounded by the grid: at most kMaxCandidatesPerCurve brackets per
-// function and per pair are refined (those nearest the middle of the range),
-// each in a bounded number of steps.
+// Work is bounded: the functions and their pairs share kRefinementBudget
+// refinements, split evenly (at least kFewestCandidatesPerCurve and at most
+// kMaxCandidatesPerCurve brackets of each kind per function or pair, those
+// nearest the middle of the range), each refinement in a bounded number of
+// steps. The brackets left unrefined are counted.
 
 #include "KeyPoint.h"
 
@@ -25,10 +27,13 @@ namespace molan::explorer {
 
 inline constexpr int kMaxGridIntervals = 4000;
 inline constexpr int kMaxCandidatesPerCurve = 200;
+inline constexpr int kFewestCandidatesPerCurve = 12;
+inline constexpr int kRefinementBudget = 720;
 
 // gridIntervals: samples apart across xMin..xMax (clamped to 2 … kMaxGridIntervals);
 // one per pixel column is what the window uses.
+// unrefined, when given, receives the number of brackets left unrefined.
 std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functions, double xMin, double xMax,
-                                    int gridIntervals);
+                                    int gridIntervals, int* unrefined = nullptr);
 
 }  // namespace molan::explorer

@@ -66,15 +66,16 @@ std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const Vie
 
 QString leftOutText(int count) { return QStringLiteral("另有 %1 个关键点未列出（放大可看到）").arg(count); }
 
-QStringList keyPointLines(const std::vector<KeyPoint>& points)
+QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound)
 {
     QStringList lines;
     const int listed = std::min(static_cast<int>(points.size()), kMaxListedKeyPoints);
     for (int i = 0; i < listed; ++i) {
         lines << keyPointText(points[i]);
     }
-    if (static_cast<int>(points.size()) > listed) {
-        lines << leftOutText(static_cast<int>(points.size()) - listed);
+    const int leftOut = static_cast<int>(points.size()) - listed + std::max(notFound, 0);
+    if (leftOut > 0) {
+        lines << leftOutText(leftOut);
     }
     return lines;
 }

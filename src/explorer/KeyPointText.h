@@ -27,8 +27,9 @@ QString keyPointText(const KeyPoint& point);
 std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const ViewRect& view);
 
 // The texts of the first kMaxListedKeyPoints of points (already in order),
-// then, when some were left out, a line saying how many.
-QStringList keyPointLines(const std::vector<KeyPoint>& points);
+// then, when some were left out, a line saying how many; notFound counts
+// points bracketed but not refined, which are left out too.
+QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound = 0);
 QString leftOutText(int count);
 
 }  // namespace molan::explorer

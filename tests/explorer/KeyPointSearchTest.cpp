@@ -154,13 +154,18 @@ TEST(KeyPointPrecision, TurnsAndTouchingPointsToFullPrecision)
     EXPECT_TRUE(sawTouch);
 }
 
-TEST(KeyPointBounds, FastWavesStayBoundedAndFinite)
+TEST(KeyPointBounds, CrowdedViewsRefineTheMiddleAndCountTheRest)
 {
-    const RealFunction wave = [](double x) { return std::sin(1000.0 * x); };
-    const auto points = findKeyPoints({{0, wave}, {1, sine}}, -1000.0, 1000.0, 1000);
-    EXPECT_LE(points.size(), static_cast<std::size_t>(6 * kMaxCandidatesPerCurve));
+    // sin 50x on −10..10: zeros at kπ/50 for |k| ≤ 159 (319) and turns at (k + ½)π/50 for
+    // |k + ½| ≤ 158.5 (318), more than one function may refine; 200 of each nearest 0 reach ±2π.
+    const RealFunction wave = [](double x) { return std::sin(50.0 * x); };
+    int unrefined = -1;
+    const auto points = findKeyPoints({{0, wave}}, -10.0, 10.0, 4000, &unrefined);
+    EXPECT_EQ(static_cast<int>(points.size()) + unrefined, 319 + 318 + 1);  // and the y-intercept
+    EXPECT_GT(unrefined, 0);
     for (const KeyPoint& p : points) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_LT(std::abs(p.x), 6.3) << "the refined ones lie nearest the middle";
     }
 }
 

@@ -40,6 +40,8 @@ TEST(KeyPointText, AtMostFiftyAndSaysHowManyWereLeftOut)
     EXPECT_EQ(lines[49], "y₃ 零点 (1, 0)");
     EXPECT_EQ(lines[50], "另有 3 个关键点未列出（放大可看到）");
     EXPECT_EQ(keyPointLines(std::vector<KeyPoint>(50, points[0])).size(), 50);
+    // Points bracketed but not refined count as left out.
+    EXPECT_EQ(keyPointLines(std::vector<KeyPoint>(2, points[0]), 7).last(), "另有 7 个关键点未列出（放大可看到）");
 }
 
 }  // namespace
