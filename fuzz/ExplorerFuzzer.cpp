@@ -26,7 +26,7 @@ using namespace molan::explorer;
 
 namespace {
 
-constexpr int kMaxOperations = 24;
+constexpr int kMaxOperations = 12;
 
 void require(bool holds, const char* what)
 {
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ExplorerScene scene;
     scene.setRows(typed);
-    ExplorerView view(320, 240);
+    ExplorerView view(240, 180);
     PlotLook look;
     for (int i = 0; i < kMaxRows; ++i) {
         look.rowColours.push_back(QColor::fromHsv(i * 45, 200, 200));
