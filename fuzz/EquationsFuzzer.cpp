@@ -85,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ensureApplication();
     static Harness harness;
     harness.press(u"Command4");  // 清除: start from an empty log
+    const bool mentionsNonFinite = fuzz::mentionsNonFinite(fuzz::textFrom(data, size));
+    harness.dialogs.inputMentionsNonFinite = mentionsNonFinite;
     fuzz::ByteReader reader(data, size);
     const std::uint8_t choice = reader.byte() % (kSolvers.size() + 1);
     if (choice == kSolvers.size()) {
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         solve(harness, kSolvers[choice], reader);
     }
-    if (!fuzz::mentionsNonFinite(fuzz::textFrom(data, size))) {
+    if (!mentionsNonFinite) {
         fuzz::checkShown(harness.window->logText(), "solution log");
     }
     return 0;

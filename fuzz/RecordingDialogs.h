@@ -16,7 +16,9 @@ class RecordingDialogs final : public Dialogs {
 public:
     void showMessage(const QString& text, MessageStyle, const QString& title) override
     {
-        checkShown(text, "message box");
+        if (!inputMentionsNonFinite) {
+            checkShown(text, "message box");
+        }
         messages << text;
         titles << title;
     }
@@ -26,6 +28,8 @@ public:
     QStringList messages;
     QStringList titles;
     std::function<QString()> answer;
+    // A message may quote what was typed; "inf" typed is no finding.
+    bool inputMentionsNonFinite = false;
 };
 
 }  // namespace molan::fuzz

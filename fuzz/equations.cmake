@@ -1,1 +1,2 @@
 molan_add_fuzzer(fuzz_equations LIBS molan_equations_window SOURCES EquationsFuzzer.cpp RecordingDialogs.h)
+molan_add_fuzzer(fuzz_box_number LIBS molan_equations_core SOURCES BoxNumberFuzzer.cpp)

@@ -1,13 +1,24 @@
 #include "WindowRegistry.h"
 
 #include "ui/ToolWindow.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowScale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace molan {
 namespace {
 std::size_t slot(WindowKind kind) { return static_cast<std::size_t>(kind); }
+
+QSize primaryScreenRoom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
 }  // namespace
 
-WindowRegistry::WindowRegistry(EndHook onEnd) : onEnd_(std::move(onEnd)) {}
+WindowRegistry::WindowRegistry(EndHook onEnd) : onEnd_(std::move(onEnd)), screenRoom_(primaryScreenRoom) {}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -27,6 +38,8 @@ void WindowRegistry::showWindow(WindowKind kind)
     if (!window && factories_[slot(kind)]) {
         window = factories_[slot(kind)]();
         window->setCloseHandler([this, kind] { windowClosed(kind); });
+        ui::installWindowKeys(window, *this);
+        ui::scaleWindow(window, ui::fitFactor(window->size(), screenRoom_()));
     }
     if (window) {
         window->show();

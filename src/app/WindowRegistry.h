@@ -7,6 +7,7 @@
 #include "base/Navigation.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -19,6 +20,8 @@ class WindowRegistry final : public Navigation {
 public:
     using Factory = std::function<ToolWindow*()>;
     using EndHook = std::function<void()>;
+    // The room the screen leaves for windows, in device-independent pixels.
+    using ScreenRoom = std::function<QSize()>;
 
     explicit WindowRegistry(EndHook onEnd);
     ~WindowRegistry() override;
@@ -26,6 +29,9 @@ public:
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     void setFactory(WindowKind kind, Factory factory);
+    // Where windows are measured against; the primary screen's free area
+    // unless a test gives its own.
+    void setScreenRoom(ScreenRoom room) { screenRoom_ = std::move(room); }
 
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
@@ -47,6 +53,7 @@ private:
     std::array<Factory, kKinds> factories_;
     std::array<QPointer<ToolWindow>, kKinds> windows_;
     EndHook onEnd_;
+    ScreenRoom screenRoom_;
     bool ended_ = false;
     QString explorerFirstRow_;
 };

@@ -1,8 +1,10 @@
 #include "CubicSolver.h"
 
+#include "CubicRootPolish.h"
 #include "base/NumericRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -59,7 +61,7 @@ void writeTripleRoot(SolutionText& out, const CubicCoefficients& k)
 {
     out << u"∵A=B=0" << kCrLf;
     out << u"∴根据盛金公式①，有三重实根" << kCrLf;
-    out << u"x1=x2=x3=" << u"-b/(3a)" << u"=" << Single{cleaned(((-k.b) / 3) / k.a)} << kCrLf;
+    out << u"x1=x2=x3=" << u"-b/(3a)" << u"=" << Single{cleaned(polishedRoot(k, ((-k.b) / 3) / k.a))} << kCrLf;
 }
 
 // Returns false when y1 or y2 does not fit single precision.
@@ -80,7 +82,7 @@ bool writeOneRealRoot(SolutionText& out, const CubicCoefficients& k, const Discr
 
     const double r1 = realCubeRoot(*y1);
     const double r2 = realCubeRoot(*y2);
-    const double x1 = cleaned(((-k.b - r2) - r1) / (3 * k.a));
+    const double x1 = cleaned(polishedRoot(k, ((-k.b - r2) - r1) / (3 * k.a)));
     const double realPart = cleaned((((-2 * k.b + r1) + r2) / 6) / k.a);
     const double imaginaryPart = cleaned(((std::sqrt(3.0) * (r1 - r2)) / 6) / k.a);
     out << u"x1=[-b-y1^(1/3)-y2^(1/3)]/3a" << u"=" << Single{x1};
@@ -95,8 +97,8 @@ bool writeOneRealRoot(SolutionText& out, const CubicCoefficients& k, const Discr
 
 void writeDoubleRoot(SolutionText& out, const CubicCoefficients& k, const Discriminants& disc)
 {
-    const double x1 = cleaned(((-k.b) / k.a) + (disc.B / disc.A));
-    const double x2 = cleaned(((-disc.B) / 2) / disc.A);
+    const double x1 = cleaned(polishedRoot(k, ((-k.b) / k.a) + (disc.B / disc.A)));
+    const double x2 = cleaned(polishedRoot(k, ((-disc.B) / 2) / disc.A));
     out << u"∵△=0" << kCrLf;
     out << u"∴根据盛金公式③，方程有三个实根，其中有一对重根";
     out << kCrLf;
@@ -137,9 +139,12 @@ bool writeThreeRealRoots(SolutionText& out, const CubicCoefficients& k, const Di
     const double s = std::sqrt(disc.A);
     const double u = std::cos(theta / 3);
     const double w = std::sin(theta / 3);
-    const double x1 = cleaned(((-k.b - (s + s) * u) / 3) / k.a);
-    const double x2 = cleaned(((-k.b + s * (w * std::sqrt(3.0) + u)) / 3) / k.a);
-    const double x3 = cleaned(((-k.b + s * (u - w * std::sqrt(3.0))) / 3) / k.a);
+    const std::array<double, 3> roots = polishedThreeRoots(
+        k, {((-k.b - (s + s) * u) / 3) / k.a, ((-k.b + s * (w * std::sqrt(3.0) + u)) / 3) / k.a,
+            ((-k.b + s * (u - w * std::sqrt(3.0))) / 3) / k.a});
+    const double x1 = cleaned(roots[0]);
+    const double x2 = cleaned(roots[1]);
+    const double x3 = cleaned(roots[2]);
     out << u"x1=[-b-2√A*cos(θ/3)]/3a=" << Single{x1};
     out << kCrLf;
     out << u"x2，x3={-b+√A*[cos(θ/3)±√3*sin(θ/3)]}/3a" << kCrLf;

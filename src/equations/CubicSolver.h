@@ -1,7 +1,8 @@
 #pragma once
 // a x³ + b x² + c x + d = 0 by Shengjin's formulas: the multiple-root
 // discriminants A, B, C, the overall discriminant △ = B² − 4AC and one of the
-// four cases. Roots are written in single precision; a root, real part or
+// four cases. Each real root is polished on the polynomial (CubicRootPolish.h)
+// and written in single precision; a root, real part or
 // imaginary part below 1E-8 in magnitude is written as 0.
 //
 //   x³ − x      -> case ④, T=0, roots -1, 1, 0

@@ -1,34 +1,40 @@
 #include "DeterminantEntries.h"
 
-#include "base/NumberText.h"
+#include "base/BoxNumber.h"
 
 #include <QList>
+#include <QRegularExpression>
 
-#include <cmath>
+#include <optional>
 
 namespace molan::equations {
 
-std::optional<SquareMatrix> readEntries(QStringView text, int order)
+EntriesRead readEntries(QStringView text, int order)
 {
+    EntriesRead read;
     if (order < kMinOrder || order > kMaxOrder) {
-        return std::nullopt;
+        read.problem = EntryProblem::WrongCount;
+        return read;
     }
-    const double cellCount = std::pow(order, 2);
-    if (2 * cellCount - 1 > static_cast<double>(text.size())) {
-        return std::nullopt;
+    static const QRegularExpression separators(QStringLiteral("\\s+"));
+    const QStringList entries = text.toString().split(separators, Qt::SkipEmptyParts);
+    const qsizetype cellCount = static_cast<qsizetype>(order) * order;
+    if (entries.size() != cellCount) {
+        read.problem = EntryProblem::WrongCount;
+        return read;
     }
-    const auto entries = text.split(u' ');
-    if (static_cast<double>(entries.size()) < cellCount) {
-        return std::nullopt;
-    }
-    SquareMatrix matrix;
-    matrix.order = order;
-    for (int row = 0; row < order; ++row) {
-        for (int column = 0; column < order; ++column) {
-            matrix.at(row, column) = parseLeadingNumber(entries[static_cast<qsizetype>(row * order + column)]);
+    read.matrix.order = order;
+    for (qsizetype index = 0; index < cellCount; ++index) {
+        const std::optional<double> value = readBoxNumber(entries[index]);
+        if (!value) {
+            read.problem = EntryProblem::NotANumber;
+            read.badEntry = static_cast<int>(index);
+            read.badText = entries[index];
+            return read;
         }
+        read.matrix.cells[static_cast<std::size_t>(index)] = *value;
     }
-    return matrix;
+    return read;
 }
 
 }  // namespace molan::equations

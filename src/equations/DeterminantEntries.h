@@ -1,21 +1,31 @@
 #pragma once
-// The determinant box's text, read row by row. Entries are separated by single
-// spaces; an empty entry (two spaces in a row) reads as 0 and shifts the rest.
+// The determinant box's text, read row by row. Entries are separated by any
+// run of blanks, tabs or line breaks (a table pasted from a spreadsheet, one
+// row per line); each entry is a number or a fraction.
 //
-//   "1 2 3 4", order 2  -> [[1, 2], [3, 4]]
-//   "1 2 3", order 2    -> nothing (7 characters at least are needed)
-//   "10 20 30", order 2 -> nothing (long enough, but only three entries)
+//   "1 2 3 4", order 2        -> [[1, 2], [3, 4]]
+//   "1\t2\r\n3\t4", order 2   -> [[1, 2], [3, 4]]
+//   "1/2  2\n3 4", order 2    -> [[0.5, 2], [3, 4]]   (two blanks separate once)
+//   "1 2 3", order 2          -> WrongCount           (as does "1 2 3 4 5")
+//   "1 2 x 4", order 2        -> NotANumber, entry 2 (row 1, column 0)
 
 #include "SquareMatrix.h"
 
+#include <QString>
 #include <QStringView>
-
-#include <optional>
 
 namespace molan::equations {
 
-// The matrix of the first order² entries, or nothing when the text is shorter
-// than 2·order² − 1 characters or holds fewer than order² entries.
-std::optional<SquareMatrix> readEntries(QStringView text, int order);
+enum class EntryProblem { None, WrongCount, NotANumber };
+
+struct EntriesRead {
+    EntryProblem problem = EntryProblem::None;
+    SquareMatrix matrix;  // filled when there is no problem
+    int badEntry = -1;    // NotANumber: the first such entry, counted from 0 row by row
+    QString badText;      // and its text
+};
+
+// Exactly order² entries make a matrix; fewer or more are WrongCount.
+EntriesRead readEntries(QStringView text, int order);
 
 }  // namespace molan::equations

@@ -72,16 +72,21 @@ void HlsWindow::Command8_Click()
     if (!order || judgeOrder(determinant_.detOrder) != OrderVerdict::Accepted) {
         return;
     }
-    // The box's own line breaks are CR LF, as everywhere else.
-    QString entryText = Text32->toPlainText();
-    entryText.replace(u'\n', QStringLiteral("\r\n"));
-    const std::optional<SquareMatrix> matrix = readEntries(entryText, *order);
-    if (!matrix) {
+    const EntriesRead entries = readEntries(Text32->toPlainText(), *order);
+    switch (entries.problem) {
+    case EntryProblem::WrongCount:
         dialogs_.showMessage(messages::wrongEntryCount(determinant_.detOrder), MessageStyle::Critical,
                              messages::kSystemTitle);
         return;
+    case EntryProblem::NotANumber:
+        dialogs_.showMessage(messages::entryNotANumber(entries.badEntry / *order + 1, entries.badEntry % *order + 1,
+                                                       entries.badText),
+                             MessageStyle::Warning, messages::kHintTitle);
+        return;
+    case EntryProblem::None:
+        break;
     }
-    const double value = leibnizDeterminant(*matrix);
+    const double value = leibnizDeterminant(entries.matrix);
     if (!std::isfinite(value)) {
         dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
         return;

@@ -4,11 +4,13 @@
 
 #include "ui/Announce.h"
 #include "ui/Controls.h"
+#include "ui/WindowScale.h"
 
 #include "base/NumberText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +28,12 @@ void HlsWindow::Form_Load()
     state_.problemNo = 0;
     Command8->setEnabled(false);
     Picture1->hide();
+    // The window opens ready for the first coefficient: typing replaces the 1
+    // it holds instead of making it 12.
+    if (auto* first = findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
 }
 
 void HlsWindow::appendToLog(const QString& text)
@@ -52,7 +60,8 @@ void HlsWindow::Command4_Click()
 void HlsWindow::HScroll1_Change(int value)
 {
     QFont font = Text4->font();
-    font.setPointSize(value);
+    // In a window drawn smaller for a small screen the log's text is too.
+    font.setPointSizeF(value * ui::windowScale(Text4));
     Text4->setFont(font);
 }
 

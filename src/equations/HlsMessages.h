@@ -23,6 +23,14 @@ inline const QString kEnterEntries =
 // The element-count message for an order n (n and n² as number texts).
 QString wrongEntryCount(double order);
 
+// A coefficient box holds a text that is neither a number nor a fraction; the
+// box is named as a screen reader names it.
+QString boxNotANumber(const QString& boxName, const QString& text);
+
+// A determinant entry that is neither a number nor a fraction; row and column
+// counted from 1.
+QString entryNotANumber(int row, int column, const QString& text);
+
 // The result file could not be opened or written.
 QString resultFileFailed(const QString& path);
 

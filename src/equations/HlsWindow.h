@@ -10,6 +10,10 @@
 #include "SolutionText.h"
 #include "ui/ToolWindow.h"
 
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -58,7 +62,7 @@ private:
     void Command3_Click();
     void Command2_Click();
     void Command6_Click();
-    double coefficient(const char16_t* boxName) const;
+    std::optional<std::vector<double>> coefficients(std::initializer_list<const char16_t*> boxNames);
     void writeSolution(const Solution& solution);
 
     // Determinants (HlsDeterminantHandlers.cpp)

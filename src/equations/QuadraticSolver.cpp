@@ -12,14 +12,37 @@ void writeLinear(SolutionText& out, int problemNo, double b, double c)
     out.endMarker();
 }
 
-void writeTwoRealRoots(SolutionText& out, double a, double b, double discriminant)
+struct RealRoots {
+    double x1;  // (−b + √△) / 2a
+    double x2;  // (−b − √△) / 2a
+};
+
+// The formula subtracts nearly equal numbers for the root of smaller
+// magnitude when b² is much larger than 4ac (1, −1E8, 1 would give 7.45E-09
+// for 1E-08); that root is the product of the roots, c/a, divided by the
+// other one, which the formula gets without cancellation.
+RealRoots twoRealRoots(double a, double b, double c, double discriminant)
 {
+    RealRoots roots{(-b + std::sqrt(discriminant)) / (2 * a), (-b - std::sqrt(discriminant)) / (2 * a)};
+    if (b < 0.0) {
+        const double fromProduct = (c / a) / roots.x1;
+        roots.x2 = std::isfinite(fromProduct) ? fromProduct : roots.x2;
+    } else if (b > 0.0) {
+        const double fromProduct = (c / a) / roots.x2;
+        roots.x1 = std::isfinite(fromProduct) ? fromProduct : roots.x1;
+    }
+    return roots;
+}
+
+void writeTwoRealRoots(SolutionText& out, double a, double b, double c, double discriminant)
+{
+    const RealRoots roots = twoRealRoots(a, b, c, discriminant);
     out << u"∵△＞0" << kCrLf << u"∴方程有两个不同的实根";
     out << kCrLf << u"根据求根公式，可得：";
     out << kCrLf;
-    out << u"x1=" << (-b + std::sqrt(discriminant)) / (2 * a);
+    out << u"x1=" << roots.x1;
     out << kCrLf;
-    out << u"x2=" << (-b - std::sqrt(discriminant)) / (2 * a);
+    out << u"x2=" << roots.x2;
     out << kCrLf;
 }
 
@@ -64,7 +87,7 @@ Solution solveQuadratic(int problemNo, const QuadraticCoefficients& k)
                           << k.c << u"=" << discriminant;
     out << kCrLf;
     if (discriminant > 0.0) {
-        writeTwoRealRoots(out, k.a, k.b, discriminant);
+        writeTwoRealRoots(out, k.a, k.b, k.c, discriminant);
     } else if (discriminant == 0.0) {
         writeDoubleRoot(out, k.a, k.b);
     } else {

@@ -5,6 +5,7 @@
 
 #include "formula/CurveTrace.h"
 
+#include "base/BoxNumber.h"
 #include "base/NumberText.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
         return {*fault, PlotRefusal::None};
     }
     CompiledFormula& formula = std::get<CompiledFormula>(compiled);
-    const double xMin = parseLeadingNumber(boxes.x_min);
-    const double xMax = parseLeadingNumber(boxes.x_max);
+    const double xMin = readBoxNumberOrLeading(boxes.x_min);
+    const double xMax = readBoxNumberOrLeading(boxes.x_max);
     if (!(xMin < xMax)) {
         return problem(FormulaError::EmptyDomain);
     }

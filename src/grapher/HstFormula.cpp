@@ -11,6 +11,7 @@
 #include "ValueTablePanel.h"
 #include "CoordinateFrame.h"
 
+#include "base/BoxNumber.h"
 #include "base/NumberText.h"
 #include "base/Navigation.h"
 #include "formula/FormulaMessages.h"
@@ -95,12 +96,12 @@ void HstWindow::showReading()
 
 void HstWindow::liebiao_Click()
 {
-    valueTable_->openFor(hanshu->text(), parseLeadingNumber(x_min->text()), parseLeadingNumber(x_max->text()));
+    valueTable_->openFor(hanshu->text(), readBoxNumberOrLeading(x_min->text()), readBoxNumberOrLeading(x_max->text()));
 }
 
 void HstWindow::tansuo_Click() { navigation_.showExplorer(hanshu->text()); }
 
-void HstWindow::followValueTable() { valueTable_->follow(hanshu->text(), parseLeadingNumber(x_max->text())); }
+void HstWindow::followValueTable() { valueTable_->follow(hanshu->text(), readBoxNumberOrLeading(x_max->text())); }
 
 void HstWindow::markTablePoints()
 {

@@ -60,6 +60,53 @@ void HstWindow::Combo1_Click()
     }
     state_.curve_type = *chosen;
     applyFamily(*chosen);
+    moveFocusPastTheList();
+}
+
+// The box a person fills next after choosing a family: the typed function's,
+// else the first of the five that is on. Nothing when every box is off.
+QWidget* HstWindow::firstEnabledBox() const
+{
+    if (!hanshu->isHidden() && hanshu->isEnabled()) {
+        return hanshu;
+    }
+    for (QLineEdit* box : {x_min, x_max, a_num, b_num, c_num}) {
+        if (box->isEnabled()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// After a choice, typing goes on in the first box that is on, its text
+// selected so the first key replaces the default (or to 作图 when no box is
+// on). A closing drop-down hands the focus back to the list afterwards, so
+// the move is made again then, and only then: keys typed meanwhile stay.
+void HstWindow::moveFocusPastTheList()
+{
+    const auto move = [this] {
+        QWidget* next = firstEnabledBox();
+        if (next == nullptr) {
+            next = findChild<QPushButton*>(QStringLiteral("hua"));
+        }
+        if (next != nullptr) {
+            next->setFocus(Qt::TabFocusReason);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(next)) {
+            box->selectAll();
+        }
+    };
+    move();
+    if (isActiveWindow()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, move] {
+                if (Combo1->hasFocus()) {
+                    move();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void HstWindow::applyFamily(CurveFamily family)

@@ -5,6 +5,7 @@
 #include "InputKeyFilter.h"
 
 #include "base/NumberText.h"
+#include "base/WindowKeys.h"
 #include "ui/Canvas.h"
 #include "ui/Clicks.h"
 #include "ui/Controls.h"
@@ -107,7 +108,9 @@ void HstWindow::buildGrapherControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setAccessibleName(QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);
-    Combo1->installEventFilter(new InputKeyFilter(Combo1, &discardsEnterKey));
+    Combo1->installEventFilter(new FamilyListKeyFilter(Combo1, [this] { return firstEnabledBox(); }));
+    // Names are chosen, never typed, so no input method writes into the line.
+    Combo1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Combo1->setValidator(new FamilyListTextValidator(Combo1));
     ui::wheelOnlyWithFocus(Combo1);
 
@@ -136,6 +139,7 @@ void HstWindow::buildGrapherControls()
         box->installEventFilter(keyFilter);
         // Digits need no input method, and one would slip past the filter.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        connect(box, &QLineEdit::returnPressed, this, &HstWindow::hua_Click);
     }
 
     // One 刷新 button at the right end of each box, on the box's top.
@@ -160,7 +164,8 @@ void HstWindow::buildGrapherControls()
     addGrapherButton(this, QStringLiteral("qingchu"), QStringLiteral("清除图像"), {8160, 5040, 1095, 495},
                      &HstWindow::qingchu_Click);
     addGrapherButton(this, QStringLiteral("sisuanqi"), QStringLiteral("返回"), {9360, 5040, 855, 495},
-                     &HstWindow::sisuanqi_Click);
+                     &HstWindow::sisuanqi_Click)
+        ->setToolTip(QStringLiteral("键盘：%1 回到计算器（在任何窗口中）").arg(QString::fromUtf16(windowKey(WindowKind::Calculator))));
 }
 
 void HstWindow::buildTickLabels()

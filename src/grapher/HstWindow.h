@@ -102,6 +102,8 @@ private:
     void plot(CurveFamily family);
     void showHstMessage(const HstMessage& message);
     void applyFamily(CurveFamily family);
+    QWidget* firstEnabledBox() const;
+    void moveFocusPastTheList();
     // The typed function y = f(x) (HstFormula.cpp)
     void buildFormulaBox();
     void buildFormulaReading();

@@ -5,7 +5,11 @@
 #include <QObject>
 #include <QValidator>
 
+#include <functional>
+#include <utility>
+
 class QKeyEvent;
+class QWidget;
 
 namespace molan::grapher {
 
@@ -22,14 +26,30 @@ private:
     Rule discards_;
 };
 
-// The five input boxes: of the keys that type a character only "-", "." and
-// the digits get through; Backspace and Enter are discarded too. Keys
-// without a character (Delete, arrows) and shortcuts such as paste pass.
+// The five input boxes: of the keys that type a character only "-", ".",
+// "/" (for a fraction) and the digits get through. Keys without a character
+// (Backspace, Enter, Delete, arrows) and shortcuts such as paste pass.
 bool discardsNonNumberKey(const QKeyEvent& key);
 
 // The family list's edit field: Enter there must not choose a family, only
 // picking one from the list does.
 bool discardsEnterKey(const QKeyEvent& key);
+
+// The family list's edit field never takes typed text as part of a name:
+// Enter is discarded, and a character key goes, with the focus, to the box
+// the given function names (nowhere when it names none).
+class FamilyListKeyFilter final : public QObject {
+    Q_OBJECT
+public:
+    using Target = std::function<QWidget*()>;
+    FamilyListKeyFilter(QObject* parent, Target nextBox) : QObject(parent), nextBox_(std::move(nextBox)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Target nextBox_;
+};
 
 // The family list's edit field takes any text, but its text is never
 // finished: Qt would otherwise choose a family whose exact name was typed (or

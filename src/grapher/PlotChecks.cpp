@@ -1,5 +1,6 @@
 #include "PlotChecks.h"
 
+#include "base/BoxNumber.h"
 #include "base/NumberText.h"
 
 namespace molan::grapher {
@@ -7,7 +8,8 @@ namespace {
 
 using enum PlotProblem;
 
-double value(const QString& text) { return parseLeadingNumber(text); }
+// A fraction reads as its value; other texts by their leading number.
+double value(const QString& text) { return readBoxNumberOrLeading(text); }
 
 class Checks {
 public:

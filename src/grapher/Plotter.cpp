@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "PlotFamilies.h"
 
+#include "base/BoxNumber.h"
 #include "base/NumberText.h"
 
 #include <algorithm>
@@ -13,12 +14,12 @@ namespace molan::grapher {
 PlotInputs readPlotInputs(const BoxTexts& boxes)
 {
     PlotInputs inputs;
-    inputs.x_min = parseLeadingNumber(boxes.x_min);
+    inputs.x_min = readBoxNumberOrLeading(boxes.x_min);
     inputs.x_start_int = roundToInteger(inputs.x_min, IntWidth::Int16);
-    inputs.x_max = parseLeadingNumber(boxes.x_max);
-    inputs.a = parseLeadingNumber(boxes.a_num);
-    inputs.b = parseLeadingNumber(boxes.b_num);
-    inputs.c = parseLeadingNumber(boxes.c_num);
+    inputs.x_max = readBoxNumberOrLeading(boxes.x_max);
+    inputs.a = readBoxNumberOrLeading(boxes.a_num);
+    inputs.b = readBoxNumberOrLeading(boxes.b_num);
+    inputs.c = readBoxNumberOrLeading(boxes.c_num);
     return inputs;
 }
 

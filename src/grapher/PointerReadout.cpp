@@ -3,7 +3,6 @@
 #include "PointerCoordinates.h"
 
 #include "ui/Canvas.h"
-#include "ui/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -57,9 +56,8 @@ void PointerReadout::follow(QPoint canvasPosition)
         dismiss();
         return;
     }
-    const QPoint pixel = canvasPosition - drawingArea.topLeft();
-    label_->setText(pointerCoordinatesText(pixel.x() * ui::kTwipsPerPixel, pixel.y() * ui::kTwipsPerPixel,
-                                           state_.x_unit, state_.y_unit));
+    const QPointF twips = canvas_.twipsAt(canvasPosition);
+    label_->setText(pointerCoordinatesText(twips.x(), twips.y(), state_.x_unit, state_.y_unit));
     label_->adjustSize();
     // Beside the pointer, on its left when the right would leave the window.
     QPoint place = canvas_.mapTo(&window_, canvasPosition) + QPoint(kOffsetPixels, kOffsetPixels);

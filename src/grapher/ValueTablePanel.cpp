@@ -1,5 +1,6 @@
 #include "ValueTablePanel.h"
 
+#include "base/BoxNumber.h"
 #include "base/FullWidth.h"
 #include "base/NumberText.h"
 #include "formula/FormulaMessages.h"
@@ -26,22 +27,13 @@ namespace {
 
 constexpr int kGapPixels = 8;
 
-// A number typed into 起点 or 步长: decimals, a sign (also −), or a fraction such as 1/10.
+// A number typed into 起点 or 步长, fractions such as 1/10 included; an
+// empty box is no number here.
 std::optional<double> boxNumber(const QString& typed)
 {
     QString text = withAsciiTwins(typed).trimmed();
     text.replace(QChar(u'−'), QChar(u'-'));
-    const qsizetype slash = text.indexOf(u'/');
-    if (slash < 0) {
-        return parseNumberStrict(text);
-    }
-    const std::optional<double> numerator = parseNumberStrict(QStringView(text).left(slash));
-    const std::optional<double> denominator = parseNumberStrict(QStringView(text).mid(slash + 1));
-    if (!numerator || !denominator || *denominator == 0.0) {
-        return std::nullopt;
-    }
-    const double value = *numerator / *denominator;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return text.isEmpty() ? std::nullopt : readBoxNumber(text);
 }
 
 // Copies the table when Ctrl+C reaches it.

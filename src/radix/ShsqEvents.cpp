@@ -14,14 +14,22 @@
 namespace molan::radix {
 namespace {
 
-// The input box takes no clipboard shortcut, whichever keys the platform uses.
-bool isClipboardShortcut(const QKeyEvent& key)
+// The editing shortcuts the box's context menu names (select all, paste,
+// copy, cut, undo, redo) do what it says; pasted text is converted like typed
+// text and a failure shows in the output.
+bool isEditingShortcut(const QKeyEvent& key)
 {
-    return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+    for (const QKeySequence::StandardKey shortcut : {QKeySequence::SelectAll, QKeySequence::Paste, QKeySequence::Copy,
+                                                     QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key.matches(shortcut)) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// Ctrl with a letter types a control character, even where the platform
-// reports no text for it (Ctrl+A, Ctrl+Z …).
+// Any other Ctrl with a letter types a control character, even where the
+// platform reports no text for it.
 bool typesControlLetter(const QKeyEvent& key)
 {
     return key.modifiers().testFlag(Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
@@ -53,7 +61,10 @@ bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
     if (key.key() == Qt::Key_Backspace) {
         return false;
     }
-    if (isClipboardShortcut(key) || typesControlLetter(key)) {
+    if (isEditingShortcut(key)) {
+        return false;
+    }
+    if (typesControlLetter(key)) {
         return true;
     }
     // Delete and the caret keys type no character; they edit as usual. Tab

@@ -3,7 +3,6 @@
 #include "BaseRoute.h"
 #include "FailureText.h"
 #include "InputRules.h"
-#include "base/Dialogs.h"
 #include "ui/Announce.h"
 
 #include <QLabel>
@@ -70,19 +69,19 @@ void ShsqWindow::setText1(const QString& text)
     }
 }
 
+// A failure is said where the result would stand (溢出… for a number too
+// large), not in a message box: a box would take the keys typed after it.
 void ShsqWindow::showConversionOf(const QString& text)
 {
     const ConversionResult result = convertBetweenBases(text, state_.SrcBase, state_.DstBase);
-    if (result.failed()) {
-        dialogs_.showMessage(failureDescription(result.failure), MessageStyle::Warning, kFailureTitle);
-    }
+    const QString shown = result.failed() ? failureDescription(result.failure) : result.text;
     const QString before = Text2->text();
-    Text2->setText(result.text);
+    Text2->setText(shown);
     // A long result shows its first digits; the rest scrolls into view.
     Text2->setCursorPosition(0);
     // Nested change runs write the same output twice; say it once.
-    if (result.text != before) {
-        ui::announceReplacedText(Text2, before, result.text);
+    if (shown != before) {
+        ui::announceReplacedText(Text2, before, shown);
     }
 }
 

@@ -62,9 +62,10 @@ QLabel* addPicture(QWidget* parent, const QString& name, ui::TwipsBox box, const
     return label;
 }
 
-QLineEdit* addConverterBox(QWidget* parent, const QString& name, ui::TwipsBox box, const QString& accessibleName)
+QLineEdit* addConverterBox(QWidget* parent, const QString& name, ui::TwipsBox box, const QString& accessibleName,
+                           ui::FullWidthInput fullWidth = ui::FullWidthInput::AsciiTwins)
 {
-    QLineEdit* edit = ui::addTextBox(parent, name, QString(), box, accessibleName);
+    QLineEdit* edit = ui::addTextBox(parent, name, QString(), box, accessibleName, fullWidth);
     ui::setFaceColor(edit, kBoxGreen);
     edit->setFont(ui::makeFont(ui::FontFace::SimSun, 12, true));
     return edit;
@@ -72,10 +73,10 @@ QLineEdit* addConverterBox(QWidget* parent, const QString& name, ui::TwipsBox bo
 
 }  // namespace
 
-ShsqWindow::ShsqWindow(ConverterState& state, Dialogs& dialogs)
+ShsqWindow::ShsqWindow(ConverterState& state, Dialogs& /*dialogs*/)
     : ToolWindow(QStringLiteral("ShSQ"), QStringLiteral("墨岚—数学工具—进制转换器"), kClientWidth, kClientHeight,
                  kWindowBlue),
-      state_(state), dialogs_(dialogs)
+      state_(state)
 {
     buildSourceGroup();
     buildBoxes();
@@ -148,7 +149,9 @@ void ShsqWindow::buildBoxes()
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, &ShsqWindow::Text1_Change);
 
-    Text2 = addConverterBox(this, QStringLiteral("Text2"), {0, 3000, 5415, 735}, QStringLiteral("转换结果"));
+    // Read-only, and a failure is said here in Chinese punctuation.
+    Text2 = addConverterBox(this, QStringLiteral("Text2"), {0, 3000, 5415, 735}, QStringLiteral("转换结果"),
+                            ui::FullWidthInput::AsTyped);
     Text2->setReadOnly(true);
     Text2->setMaxLength(kInputMaxLength);
 }

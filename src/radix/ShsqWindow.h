@@ -25,6 +25,8 @@ namespace molan::radix {
 class ShsqWindow final : public ToolWindow {
     Q_OBJECT
 public:
+    // Conversion failures show in the output box, so the converter opens no
+    // dialog; it takes the seam like the other windows.
     ShsqWindow(ConverterState& state, Dialogs& dialogs);
 
     // Key presses and focus of Text1, drops on the option frames.
@@ -67,7 +69,6 @@ private:
     void showPicture2(bool shown);
 
     ConverterState& state_;
-    Dialogs& dialogs_;
     std::array<QGroupBox*, 2> Frame1{};  // Frame1(0) holds the source options, Frame1(1) the target options
     OptionRow Option1{};                 // source base, indexed by BaseIndex
     OptionRow Option2{};                 // target base, indexed by BaseIndex

@@ -17,6 +17,8 @@ class Lifecycle : public ::testing::Test {
 protected:
     Lifecycle() : registry([this] { ++endCount; })
     {
+        // Room for every window at its full size.
+        registry.setScreenRoom([] { return QSize(1920, 1080); });
         wireWindows(registry, state, dialogs);
         registry.showWindow(WindowKind::Calculator);
     }

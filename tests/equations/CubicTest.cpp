@@ -1,6 +1,11 @@
 #include "SolverCase.h"
 
+#include "equations/CubicRootPolish.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 namespace molan::test {
 namespace {
@@ -72,6 +77,43 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return solveCubic(1, {0, 1, 0, 1}); },
                    {u"第1题", u"该方程为二次或以下的方程。", u"请在相应方程输入系数求根。", u""}}),
     solverCaseName);
+
+// x³ − 1000x² + 0.001x = x(x² − 1000x + 0.001): roots 0 and 500 ± √249999.999,
+// that is 500 ± (500 − 1E-06 − 1E-15) = 999.999999 (less 1E-15) and
+// 1.000000001E-06 (plus 1E-15). The formula's own values for the two small
+// ones are 4.999994E-07 and 5.000006E-07.
+const equations::CubicCoefficients kSmallRoots{1, -1000, 0.001, 0};
+constexpr double kLargeRoot = 999.999999;
+constexpr double kSmallRoot = 1.000000001E-06;
+
+TEST(CubicRootPolish, SmallRootsComeBackFromTheFormulasEstimates)
+{
+    const std::array<double, 3> roots = equations::polishedThreeRoots(kSmallRoots, {4.999994E-07, 1000, 5.000006E-07});
+    EXPECT_LT(std::fabs(roots[0]), 1E-20);
+    EXPECT_NEAR(roots[1], kLargeRoot, kLargeRoot * 1E-14);
+    EXPECT_NEAR(roots[2], kSmallRoot, kSmallRoot * 1E-12);
+}
+
+TEST(CubicRootPolish, NewtonStepsReachTheRootAndKeepAnExactOne)
+{
+    // x³ − 2: the cube root of 2 is 1.2599210498948731647…
+    EXPECT_NEAR(equations::polishedRoot({1, 0, 0, -2}, 1.26), 1.2599210498948732, 4E-16);
+    // x³ − 3x + 2 = (x − 1)²(x + 2): an exact root stays, a double root is approached, not left.
+    EXPECT_EQ(equations::polishedRoot({1, 0, -3, 2}, -2), -2.0);
+    EXPECT_NEAR(equations::polishedRoot({1, 0, -3, 2}, 1.001), 1.0, 1E-3);
+    // At a turning point (x = 1 of x³ − 3x) there is no step to take.
+    EXPECT_EQ(equations::polishedRoot({1, 0, -3, 0}, 1.0), 1.0);
+}
+
+TEST(CubicSmallRoots, WrittenAsTheTrueRootsWithTheFormulasStepsUnchanged)
+{
+    const QStringList lines = equations::solveCubic(1, kSmallRoots).text.split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("∴根据盛金公式④，方程有三个不相等的实根")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("A=b*b-3ac=-1000*-1000-3*1*0.001=999999.997")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("x1=[-b-2√A*cos(θ/3)]/3a=0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("x2=1000")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("x3=1E-06")));
+}
 
 }  // namespace
 }  // namespace molan::test

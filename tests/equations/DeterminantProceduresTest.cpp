@@ -98,32 +98,43 @@ struct EntriesCase {
     const char* name;
     const char16_t* text;
     int order;
-    std::vector<double> cells;  // empty: refused
+    EntryProblem problem;
+    std::vector<double> cells;  // the matrix row by row when there is no problem
+    int badEntry = -1;
 };
 
 class ReadEntries : public ::testing::TestWithParam<EntriesCase> {};
 
-TEST_P(ReadEntries, FillsRowByRowOrRefuses)
+TEST_P(ReadEntries, FillsRowByRowOrNamesTheProblem)
 {
-    const std::optional<SquareMatrix> matrix = readEntries(QString::fromUtf16(GetParam().text), GetParam().order);
-    if (GetParam().cells.empty()) {
-        EXPECT_FALSE(matrix.has_value());
-        return;
+    const EntriesCase& row = GetParam();
+    const EntriesRead read = readEntries(QString::fromUtf16(row.text), row.order);
+    ASSERT_EQ(read.problem, row.problem);
+    EXPECT_EQ(read.badEntry, row.badEntry);
+    if (row.problem == EntryProblem::None) {
+        const std::vector<double> cells(read.matrix.cells.begin(), read.matrix.cells.begin() + row.order * row.order);
+        EXPECT_EQ(cells, row.cells);
     }
-    ASSERT_TRUE(matrix.has_value());
-    const std::vector<double> cells(matrix->cells.begin(), matrix->cells.begin() + GetParam().order * GetParam().order);
-    EXPECT_EQ(cells, GetParam().cells);
 }
+
+using enum EntryProblem;
 
 INSTANTIATE_TEST_SUITE_P(
     Determinant, ReadEntries,
-    ::testing::Values(EntriesCase{"shortestText", u"1 2 3 4", 2, {1, 2, 3, 4}},
-                      EntriesCase{"oneCharacterShort", u"1 2 34", 2, {}},
-                      EntriesCase{"longEnoughButTooFewEntries", u"10 20 30", 2, {}},
-                      EntriesCase{"leadingSpaceShifts", u" 1 2 3 ", 2, {0, 1, 2, 3}},
-                      EntriesCase{"trailingNonNumbersReadAsLeadingNumbers", u"1x 2y z 4.5E1", 2, {1, 2, 0, 45}},
-                      EntriesCase{"lineBreakIsPartOfAnEntry", u"1 2\r\n3 4 5", 2, {1, 2, 4, 5}},
-                      EntriesCase{"orderThree", u"9 8 7 6 5 4 3 2 1", 3, {9, 8, 7, 6, 5, 4, 3, 2, 1}}),
+    ::testing::Values(
+        EntriesCase{"shortestText", u"1 2 3 4", 2, None, {1, 2, 3, 4}},
+        EntriesCase{"tooFew", u"1 2 34", 2, WrongCount, {}},
+        EntriesCase{"longEnoughButTooFewEntries", u"10 20 30", 2, WrongCount, {}},
+        EntriesCase{"tooMany", u"1 2 3 4 5", 2, WrongCount, {}},
+        EntriesCase{"twoBlanksSeparateOnce", u"1  2 3   4", 2, None, {1, 2, 3, 4}},
+        EntriesCase{"blanksAtTheEndsIgnored", u" 1 2 3 4 ", 2, None, {1, 2, 3, 4}},
+        EntriesCase{"spreadsheetRows", u"1\t2\t3\r\n4\t5\t6\r\n7\t8\t10\r\n", 3, None, {1, 2, 3, 4, 5, 6, 7, 8, 10}},
+        EntriesCase{"lineFeedsOnly", u"9 8\n7 6", 2, None, {9, 8, 7, 6}},
+        EntriesCase{"fractions", u"1/2 -2/3 3 0.25", 2, None, {0.5, -2.0 / 3.0, 3, 0.25}},
+        EntriesCase{"exponentForm", u"4.5E1 1E-3 -2 0", 2, None, {45, 0.001, -2, 0}},
+        EntriesCase{"lettersAfterANumber", u"1 2x 3 4", 2, NotANumber, {}, 1},
+        EntriesCase{"rootSign", u"1 2 3 4 5 6 7 √2 9", 3, NotANumber, {}, 7},
+        EntriesCase{"zeroDenominator", u"1/0 2 3 4", 2, NotANumber, {}, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DeterminantOrder, AcceptsWholeOrdersFromTwoToNine)

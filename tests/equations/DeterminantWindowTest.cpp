@@ -129,23 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeterminantCase{"orderTwoShortestText", "2", "1 2 3 4", u"-2", "-2 \r\n"},
                       DeterminantCase{"orderThreeInDictionaryOrder", "3", "1 2 3 4 5 6 7 8 10", u"-3", "-3 \r\n"},
                       DeterminantCase{"orderThreeZero", "3", "1 2 3 4 5 6 7 8 9", u"0", " 0 \r\n"},
-                      // The doubled space is an entry of 0 that shifts the rest: [[1, 0], [2, 3]].
-                      DeterminantCase{"emptyEntryReadsZero", "2", "1  2 3 4", u"3", " 3 \r\n"},
-                      DeterminantCase{"extraEntriesIgnored", "2", "1 2 3 4 5 6", u"-2", "-2 \r\n"},
+                      DeterminantCase{"doubledSpaceSeparatesOnce", "2", "1  2 3 4", u"-2", "-2 \r\n"},
+                      // Pasted from a spreadsheet: tabs between the cells, one row per line.
+                      DeterminantCase{"spreadsheetRows", "2", "1\t2\n3\t4\n", u"-2", "-2 \r\n"},
+                      // 1/2·1/5 − 1/3·1/4 = 1/60
+                      DeterminantCase{"fractions", "2", "1/2 1/3 1/4 1/5", u"0.0166666666666667",
+                                      " 0.0166666666666667 \r\n"},
                       DeterminantCase{"orderNine", "9", kNineByNine.c_str(), u"10", " 10 \r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Determinants, TooFewEntriesShowTheCountMessageAndWriteNothing)
+TEST_F(Determinants, TooFewOrTooManyEntriesShowTheCountMessageAndWriteNothing)
 {
     const QString expected = QStringLiteral(
         "输入错误！\r\n2阶行列式中元素个数应为4！\r\n请查看是否个元素之间都用空格隔开及个数是否正确！\r\n请点击重试重新输入！");
-    for (const char* entries : {"1 2 3", "10 20 30"}) {
+    for (const char* entries : {"1 2 3", "10 20 30", "1 2 3 4 5", "1 2\n3 4\n5"}) {
         hls.dialogs.clear();
         evaluate(QStringLiteral("2"), QString::fromLatin1(entries));
         ASSERT_EQ(hls.dialogs.messages().size(), 1u) << entries;
         EXPECT_EQ(hls.dialogs.messages()[0],
                   (RecordedMessage{expected, MessageStyle::Critical, QStringLiteral("系统提示")}));
     }
+    EXPECT_TRUE(hls.log().isEmpty());
+    EXPECT_FALSE(QFile::exists(resultPath()));
+}
+
+TEST_F(Determinants, AnEntryThatIsNoNumberIsNamedAndNothingIsWritten)
+{
+    evaluate(QStringLiteral("3"), QStringLiteral("1 2 3\n4 5 6\n7 √2 9"));
+    EXPECT_EQ(hls.dialogs.messages(),
+              (std::vector<RecordedMessage>{{QStringLiteral("行列式第3行第2列的元素“√2”不是数，没有计算。\r\n"
+                                                            "请填写整数、小数或分数，例如 3、-0.5、1/2、-2/3。"),
+                                             MessageStyle::Warning, kHint}}));
     EXPECT_TRUE(hls.log().isEmpty());
     EXPECT_FALSE(QFile::exists(resultPath()));
 }

@@ -42,7 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return solveQuadratic(1, {0.1, 0.6, 0.9}); },
                    {u"第1题", u"先求根的情况的判别式", u"△=0.6×0.6-4×0.1×0.9=-5.55111512312578E-17", u"∵△<0",
                     u"∴方程有一对共轭虚根", u"根据求根公式，可得：", u"x1=-3+i3.72529029846191E-08",
-                    u"x2=-3-i3.72529029846191E-08", u"解题完毕", u"", u""}}),
+                    u"x2=-3-i3.72529029846191E-08", u"解题完毕", u"", u""}},
+        // Roots 99999999.99999999 and 1.0000000000000000E-08 (product 1, sum 1E8);
+        // the formula alone gives 7.45E-09 for the small one.
+        SolverCase{"smallRootFromTheProduct",
+                   [] { return solveQuadratic(1, {1, -100000000, 1}); },
+                   {u"第1题", u"先求根的情况的判别式", u"△=-100000000×-100000000-4×1×1=1E+16", u"∵△＞0",
+                    u"∴方程有两个不同的实根", u"根据求根公式，可得：", u"x1=100000000", u"x2=1E-08", u"解题完毕", u"",
+                    u""}},
+        SolverCase{"smallRootFromTheProductPositiveB",
+                   [] { return solveQuadratic(1, {1, 100000000, 1}); },
+                   {u"第1题", u"先求根的情况的判别式", u"△=100000000×100000000-4×1×1=1E+16", u"∵△＞0",
+                    u"∴方程有两个不同的实根", u"根据求根公式，可得：", u"x1=-1E-08", u"x2=-100000000", u"解题完毕", u"",
+                    u""}}),
     solverCaseName);
 
 }  // namespace

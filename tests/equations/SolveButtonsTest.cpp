@@ -70,17 +70,6 @@ TEST_P(SolveButton, StartsFromTheDocumentedCoefficients)
     EXPECT_EQ(hls.log(), initial.at(GetParam().button).text);
 }
 
-// "3x" reads 3, "x" and "" read 0; the root -0 is written 0.
-TEST(HlsWindow, CoefficientBoxesReadTheirLeadingNumber)
-{
-    Hls hls;
-    hls.type({{u"Text1", u"3x"}, {u"Text2", u"x"}, {u"Text3", u""}});
-    hls.press(u"Command1");
-    EXPECT_EQ(hls.log().split(QStringLiteral("\r\n")),
-              textLines({u"第1题", u"先求根的情况的判别式", u"△=0×0-4×3×0=0", u"∵△=0", u"∴方程有二重实根",
-                         u"根据求根公式，可得：", u"x=0", u"解题完毕", u"", u""}));
-}
-
 // A solution that overflows: a warning, nothing in the log, the number still used up.
 TEST(HlsWindow, OverflowWarnsAndWritesNothing)
 {

@@ -91,16 +91,20 @@ TEST_F(GrapherWindow, TheEllipsoidPictureCoversNearlyTheWholeWindow)
     EXPECT_GE(shown.height(), window.height() - 3);
 }
 
-// Nothing a person clicks or types into covers another such control; the only
-// exception is each 刷新 button, which sits on the right end of the box it resets.
+// Nothing a person clicks or types into covers another such control; the
+// exceptions are each 刷新 button, which sits on the right end of the box it
+// resets, and 列表, which takes the place of the c row while 自定义函数 hides it.
 TEST_F(GrapherWindow, ControlsAPersonUsesDoNotOverlap)
 {
     const QList<molan::test::ControlPair> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
                                                       {"Command7", "a_num"}, {"Command8", "b_num"},
-                                                      {"Command9", "c_num"}};
+                                                      {"Command9", "c_num"}, {"liebiao", "c_num"}};
     QList<QWidget*> usable;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool hideLabel = control->objectName() == "Label12" || control->objectName() == "Label13";
+        if (control->window() != &window) {
+            continue;  // the value table's own window
+        }
         if (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
             qobject_cast<const QComboBox*>(control) || hideLabel) {
             if (!control->objectName().isEmpty()) {
@@ -173,15 +177,14 @@ TEST_F(GrapherWindow, FirstChoiceOfTheEllipseLeavesTheFieldsOffButPlots)
     EXPECT_TRUE(state.scale_set);
 }
 
-TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
+TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsMinusSignsAndSlashes)
 {
     choose(1);
     QLineEdit* a = box("a_num");
     a->clear();
-    molan::test::typeText(a, QStringLiteral("a1-.b2E 3+"));
-    EXPECT_EQ(a->text(), "1-.23");
+    molan::test::typeText(a, QStringLiteral("a1-.b2E 3+/"));
+    EXPECT_EQ(a->text(), "1-.23/");
     molan::test::pressKey(a, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    molan::test::pressKey(a, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(a->text(), "1-.23");
     a->setCursorPosition(0);
     molan::test::pressKey(a, Qt::Key_Delete, Qt::NoModifier, QString());
@@ -190,12 +193,33 @@ TEST_F(GrapherWindow, BoxesTakeOnlyDigitsPointsAndMinusSigns)
     EXPECT_EQ(box("x_max")->text(), "5--9..");
 }
 
-TEST_F(GrapherWindow, TypingAFamilyNameIntoTheListDoesNotChooseIt)
+// Enter in a box plots, as 作图 does; a = 1/2 typed with keys is one half,
+// not 12 (no plot problem) and 0/2 is zero (the quadratic's message).
+TEST_F(GrapherWindow, EnterInABoxPlotsWithTheFractionTyped)
+{
+    choose(1);
+    QLineEdit* a = box("a_num");
+    a->clear();
+    molan::test::typeText(a, QStringLiteral("0/2"));
+    molan::test::pressKey(a, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"a的值不能为零"});
+    EXPECT_FALSE(state.scale_set);
+
+    dialogs.clear();
+    a->clear();
+    molan::test::typeText(a, QStringLiteral("1/2"));
+    EXPECT_EQ(a->text(), "1/2");
+    molan::test::pressKey(a, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(state.scale_set) << "the parabola was plotted";
+}
+
+TEST_F(GrapherWindow, TypingIntoTheListNeverWritesANameAndEnterChoosesNothing)
 {
     auto* combo = molan::test::child<QComboBox>(&window, QStringLiteral("Combo1"));
     combo->clearEditText();
-    molan::test::typeText(combo, QStringLiteral("一次函数"));
-    ASSERT_EQ(combo->currentText(), "一次函数");
+    molan::test::typeText(combo, QStringLiteral("x^2"));
+    EXPECT_EQ(combo->currentText(), "") << "no box is on yet, so the keys go nowhere";
     molan::test::pressKey(combo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(text("Label2"), "");
     EXPECT_EQ(combo->currentIndex(), -1);

@@ -292,6 +292,9 @@ TEST_F(FormulaWindow, TheReadingFollowsTheTyping)
     };
     type(QStringLiteral("|2|x|-1|"));
     EXPECT_TRUE(reading->isVisible());
+    // 读作 and 列表 take the places of the a, b and c rows, which this entry does not use.
+    EXPECT_TRUE(molan::test::child<QWidget>(&window, QStringLiteral("liebiao"))->isVisible());
+    EXPECT_FALSE(box("c_num")->isVisible());
     EXPECT_EQ(reading->text(), u"读作 y = |2·|x| − 1|"_qs);
     EXPECT_EQ(spoken(), u"读作 y = |2·|x| − 1|"_qs);
     type(QStringLiteral("1/2x"));

@@ -151,5 +151,52 @@ TEST_F(FamilyList, AWheelNotchWithTheFocusChoosesTheNextFamily)
     EXPECT_EQ(box("a_num")->text(), "1");
 }
 
+// Chosen with the keyboard, a family hands the keys on to its first box that
+// is on, its default selected, so typing replaces it instead of landing in
+// the list's edit line.
+TEST_F(FamilyList, AKeyboardChoiceMovesOnToTheFirstBoxThatIsOn)
+{
+    combo()->setFocus();
+    molan::test::pressKey(QApplication::focusWidget(), Qt::Key_Down, Qt::NoModifier, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(state.curve_type, CurveFamily::ReciprocalSum);
+    ASSERT_EQ(QApplication::focusWidget(), box("x_min"));
+    molan::test::typeText(QApplication::focusWidget(), QStringLiteral("-3"));
+    EXPECT_EQ(box("x_min")->text(), "-3");
+    EXPECT_EQ(combo()->currentText(), "莱克函数");
+}
+
+TEST_F(FamilyList, TheTypedFunctionsBoxComesFirst)
+{
+    combo()->setCurrentIndex(listIndexOf(CurveFamily::TypedFunction) - 1);
+    combo()->setFocus();
+    molan::test::pressKey(QApplication::focusWidget(), Qt::Key_Down, Qt::NoModifier, QString());
+    QApplication::processEvents();
+    ASSERT_EQ(state.curve_type, CurveFamily::TypedFunction);
+    ASSERT_EQ(QApplication::focusWidget(), box("hanshu"));
+    molan::test::typeText(QApplication::focusWidget(), QStringLiteral("x^2"));
+    EXPECT_EQ(box("hanshu")->text(), "x^2");
+    EXPECT_EQ(combo()->currentText(), "自定义函数");
+}
+
+// Back in the list, a typed character still goes to the box, never into the name.
+TEST_F(FamilyList, KeysTypedInTheListGoToTheFirstBox)
+{
+    combo()->setFocus();
+    molan::test::typeText(combo(), QStringLiteral("-2"));
+    EXPECT_EQ(combo()->currentText(), "二次函数");
+    EXPECT_EQ(box("x_min")->text(), "-2") << "the default -5 was selected and replaced";
+    EXPECT_EQ(QApplication::focusWidget(), box("x_min"));
+    expectQuadraticKept();
+}
+
+TEST_F(FamilyList, WithEveryBoxOffTheChoiceMovesOnToPlot)
+{
+    combo()->setFocus();
+    combo()->setCurrentIndex(listIndexOf(CurveFamily::EqualScale));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "hua");
+}
+
 }  // namespace
 }  // namespace molan::grapher::test

@@ -81,7 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"verticalLineComparesTexts", CurveFamily::VerticalLine, boxes(u"1", u"1.0", u"1000000", u"100", u" "),
                   {VerticalLineEndsDiffer}},
         CheckCase{"pointChecksNothing", CurveFamily::Point, boxes(u"", u"", u"", u"", u""), {}},
-        CheckCase{"sineHasNoChecksOfItsOwn", CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"", u"", u""), {}}),
+        CheckCase{"sineHasNoChecksOfItsOwn", CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"", u"", u""), {}},
+        // A fraction reads as its value: 1/2 is not 0 and not 1, 0/5 is 0.
+        CheckCase{"quadraticFractionA", CurveFamily::Quadratic, boxes(u"-5", u"5", u"1/2", u"0", u"0"), {}},
+        CheckCase{"quadraticZeroFractionA", CurveFamily::Quadratic, boxes(u"-5", u"5", u"0/5", u"0", u"0"), {AZero}},
+        CheckCase{"circleNegativeFractionRadius", CurveFamily::Circle, boxes(u"", u"", u"0", u"0", u"-1/2"),
+                  {RadiusNotPositive}},
+        // 1/2 > 1/3 although their leading numbers are 1 and 1.
+        CheckCase{"fractionDomainCompared", CurveFamily::Linear, boxes(u"1/2", u"1/3", u"1", u"0", u""),
+                  {XMinAboveXMax}},
+        // Ellipse a = 9/2: the domain −5..5 lies beyond it.
+        CheckCase{"ellipseFractionA", CurveFamily::Ellipse, boxes(u"-5", u"5", u"9/2", u"4", u""),
+                  {EllipseDomainBeyondA}},
+        // Not a fraction (÷0): its leading number, 1, as before.
+        CheckCase{"zeroDenominatorReadsItsLeadingNumber", CurveFamily::Quadratic,
+                  boxes(u"-5", u"5", u"1/0", u"0", u"0"), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlotChecksDefaults, EveryFamilysDefaultsPass)

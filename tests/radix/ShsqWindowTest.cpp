@@ -4,7 +4,6 @@
 #include "RowName.h"
 
 #include "radix/BaseRoute.h"
-#include "radix/FailureText.h"
 #include "ui/Twips.h"
 
 #include <QAccessible>
@@ -137,18 +136,27 @@ TEST(Converter, BackspaceAndDeleteEditInEveryBase)
     EXPECT_EQ(converter.output()->text(), QStringLiteral("15"));
 }
 
-TEST(Converter, ClipboardShortcutsDoNothingInTheInput)
+// The shortcuts of the box's context menu work; other Ctrl letters type nothing.
+TEST(Converter, EditingShortcutsDoWhatTheMenuSays)
 {
     Converter converter;
-    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     converter.type(QStringLiteral("12"));
-    pressKey(converter.input(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    pressKey(converter.input(), Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
+    pressKey(converter.input(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(converter.input()->selectedText(), QStringLiteral("12"));
+    pressKey(converter.input(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     pressKey(converter.input(), Qt::Key_V, Qt::ControlModifier);
-    pressKey(converter.input(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("99"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("1100011"));
     pressKey(converter.input(), Qt::Key_A, Qt::ControlModifier);
     pressKey(converter.input(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(converter.input()->text(), QStringLiteral("12"));
-    EXPECT_EQ(converter.output()->text(), QStringLiteral("1100"));
+    EXPECT_EQ(converter.input()->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
+    EXPECT_TRUE(converter.dialogs().messages().empty());
 }
 
 TEST(Converter, ChoosingABaseEmptiesTheInputWithoutConvertingItAgain)
@@ -184,19 +192,29 @@ TEST(Converter, LoadStartsFromDecimalToBinaryWhateverTheStateHeld)
     EXPECT_TRUE(child<QRadioButton>(&window, QStringLiteral("Option2_0"))->isChecked());
 }
 
-const RecordedMessage kOverflowBox{radix::failureDescription(radix::RadixFailure::Overflow), MessageStyle::Warning,
-                                   QStringLiteral("提示")};
-const RecordedMessage kNotANumberBox{radix::failureDescription(radix::RadixFailure::NotANumber),
-                                     MessageStyle::Warning, QStringLiteral("提示")};
+const QString kOverflowSaid = QStringLiteral("溢出：这个数超出了可以转换的范围。");
+const QString kNotANumberSaid = QStringLiteral("类型不匹配：输入的内容不是有效的数。");
 
-TEST(Converter, OverflowTypedShowsOneWarningAndEmptiesTheOutput)
+// The overflow is said in the output; no box takes the keys, so those typed
+// straight after it reach the input, and Backspace brings the result back.
+TEST(Converter, OverflowIsSaidInTheOutputAndTheKeysGoOn)
 {
     Converter converter;
-    converter.type(QStringLiteral("300000000"));
+    converter.window().show();
+    QApplication::setActiveWindow(&converter.window());
+    converter.input()->setFocus();
+    typeText(QApplication::focusWidget(), QStringLiteral("300000000"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("10001111000011010001100000000"));
+    typeText(QApplication::focusWidget(), QStringLiteral("01"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("30000000001"));
+    EXPECT_EQ(converter.output()->text(), kOverflowSaid);
+    pressKey(QApplication::focusWidget(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(converter.output()->text(), kOverflowSaid);
+    pressKey(QApplication::focusWidget(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(converter.input()->text(), QStringLiteral("300000000"));
+    EXPECT_EQ(converter.output()->text(), QStringLiteral("10001111000011010001100000000"));
+    EXPECT_EQ(QApplication::focusWidget(), converter.input());
     EXPECT_TRUE(converter.dialogs().messages().empty());
-    converter.type(QStringLiteral("0"));
-    EXPECT_EQ(converter.dialogs().messages(), std::vector<RecordedMessage>{kOverflowBox});
-    EXPECT_EQ(converter.output()->text(), QString());
 }
 
 struct PasteCase {
@@ -205,14 +223,13 @@ struct PasteCase {
     BaseIndex target;
     QString pasted;
     const char16_t* input;
-    const char16_t* output;
-    std::vector<RecordedMessage> messages;
+    QString output;
 };
 
 class Pasting : public ::testing::TestWithParam<PasteCase> {};
 
-// Each run the paste sets off, nested ones included, converts and reports once.
-TEST_P(Pasting, IsCleanedUpAndReportedByEveryRun)
+// A paste is cleaned up like typed text; a failure shows in the output only.
+TEST_P(Pasting, IsCleanedUpAndAFailureSaidInTheOutput)
 {
     Converter converter;
     converter.chooseSource(GetParam().source);
@@ -220,21 +237,19 @@ TEST_P(Pasting, IsCleanedUpAndReportedByEveryRun)
     QGuiApplication::clipboard()->setText(GetParam().pasted);
     converter.input()->paste();
     EXPECT_EQ(converter.input()->text(), QString::fromUtf16(GetParam().input));
-    EXPECT_EQ(converter.output()->text(), QString::fromUtf16(GetParam().output));
-    EXPECT_EQ(converter.dialogs().messages(), GetParam().messages);
+    EXPECT_EQ(converter.output()->text(), GetParam().output);
+    EXPECT_TRUE(converter.dialogs().messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Converter, Pasting,
     ::testing::Values(
         PasteCase{"secondPointCut", Decimal, Binary, "1.2.3", u"1.2",
-                  u"1.001100110011001100110011001100110011001100110011001101", {}},
-        PasteCase{"minusFailsOnce", Decimal, Binary, "-5", u"-5", u"", {kOverflowBox}},
-        PasteCase{"upperCasingRunsTwice", Hexadecimal, Binary, "-a", u"-A", u"", {kNotANumberBox, kNotANumberBox}},
-        PasteCase{"cutRunsTwice", Decimal, Octal, "3000000000.5.1", u"3000000000.5", u"",
-                  {kOverflowBox, kOverflowBox}},
-        PasteCase{"upperCasingAndCutRunThrice", Hexadecimal, Decimal, "g.1.2", u"G.1", u"",
-                  {kNotANumberBox, kNotANumberBox, kNotANumberBox}}),
+                  QStringLiteral("1.001100110011001100110011001100110011001100110011001101")},
+        PasteCase{"minus", Decimal, Binary, "-5", u"-5", kOverflowSaid},
+        PasteCase{"upperCased", Hexadecimal, Binary, "-a", u"-A", kNotANumberSaid},
+        PasteCase{"cutAndTooLarge", Decimal, Octal, "3000000000.5.1", u"3000000000.5", kOverflowSaid},
+        PasteCase{"upperCasedAndCut", Hexadecimal, Decimal, "g.1.2", u"G.1", kNotANumberSaid}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Converter, OverlongPasteKeepsItsText)
@@ -245,7 +260,8 @@ TEST(Converter, OverlongPasteKeepsItsText)
     QGuiApplication::clipboard()->setText(QString(40000, u'1'));
     converter.input()->paste();
     EXPECT_EQ(converter.input()->text().size(), 40000);
-    EXPECT_EQ(converter.dialogs().messages(), std::vector<RecordedMessage>{kOverflowBox});
+    EXPECT_EQ(converter.output()->text(), kOverflowSaid);
+    EXPECT_TRUE(converter.dialogs().messages().empty());
 }
 
 TEST(Converter, CaptionAndPictureShowTheSketchAndTheSketchHidesItself)
