@@ -39,12 +39,23 @@ void WindowRegistry::showWindow(WindowKind kind)
         window = factories_[slot(kind)]();
         window->setCloseHandler([this, kind] { windowClosed(kind); });
         ui::installWindowKeys(window, *this);
-        ui::scaleWindow(window, ui::fitFactor(window->size(), screenRoom_()));
+        fitToScreen(window);
     }
     if (window) {
         window->show();
         window->raise();
         window->activateWindow();
+    }
+}
+
+void WindowRegistry::fitToScreen(ToolWindow* window) const
+{
+    const QSize room = screenRoom_();
+    if (window->minimumSize() == window->maximumSize()) {
+        ui::scaleWindow(window, ui::fitFactor(window->size(), room));
+    } else if (room.isValid()) {
+        // A resizable window keeps its fonts and only takes less room.
+        window->resize(window->size().boundedTo(room - ui::kWindowFrameAllowance).expandedTo(window->minimumSize()));
     }
 }
 

@@ -47,6 +47,7 @@ public:
 
 private:
     void windowClosed(WindowKind kind);
+    void fitToScreen(ToolWindow* window) const;
     bool anyWindowVisible() const;
 
     static constexpr std::size_t kKinds = std::size(kAllWindowKinds);

@@ -25,6 +25,14 @@ constexpr int kStartWidthTwips = 1180 * 15;
 constexpr int kStartHeightTwips = 720 * 15;
 constexpr int kSidePanelWidth = 390;
 
+// A label the layout may not squeeze below this many lines (of Chinese text,
+// whose glyphs come from a taller font than the Latin ones).
+void keepLines(QLabel* label, int lines)
+{
+    const int lineHeight = label->fontMetrics().boundingRect(QStringLiteral("墨Ag")).height() + 2;
+    label->setMinimumHeight(lineHeight * lines + label->contentsMargins().top() + label->contentsMargins().bottom());
+}
+
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -78,12 +86,14 @@ QWidget* ExplorerWindow::buildSidePanel()
     keyPointList_ = new QListWidget(panel);
     keyPointList_->setObjectName(QStringLiteral("keyPoints"));
     keyPointList_->setAccessibleName(QStringLiteral("关键点"));
+    keyPointList_->setMinimumHeight(60);  // the list, not the texts around it, gives way on a small screen
     heading->setBuddy(keyPointList_);
     connect(keyPointList_, &QListWidget::currentRowChanged, this, [this](int row) { showKeyPoint(row, true); });
     keyPointList_->installEventFilter(this);  // Ctrl+C copies the whole list
     column->addWidget(keyPointList_, 1);
     keyPointShown_ = new QLabel(panel);
     keyPointShown_->setObjectName(QStringLiteral("keyPointShown"));
+    keepLines(keyPointShown_, 1);
     column->addWidget(keyPointShown_);
 
     auto* exports = new QHBoxLayout;
@@ -101,6 +111,7 @@ QWidget* ExplorerWindow::buildSidePanel()
     status_ = new QLabel(panel);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
+    keepLines(status_, 2);
     column->addWidget(status_);
     return panel;
 }
@@ -116,10 +127,12 @@ QWidget* ExplorerWindow::buildPlotPanel()
         QStringLiteral("滚轮缩放（Ctrl：只缩放x轴，Ctrl+Shift：只缩放y轴），拖动平移；方向键平移，+ − 缩放，Home 复原"),
         panel);
     help->setWordWrap(true);
+    keepLines(help, 2);
     column->addWidget(help);
     pointer_ = new QLabel(panel);
     pointer_->setObjectName(QStringLiteral("pointer"));
     pointer_->setAccessibleName(QStringLiteral("指针处坐标"));
+    keepLines(pointer_, 1);
     column->addWidget(pointer_);
     connect(plot_, &PlotWidget::viewChanged, this, &ExplorerWindow::refresh);
     connect(plot_, &PlotWidget::pointerMoved, this, &ExplorerWindow::pointerMoved);
@@ -162,6 +175,7 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     row.reading = new QLabel(row.frame);
     row.reading->setWordWrap(true);
     row.reading->setContentsMargins(20, 0, 0, 0);
+    keepLines(row.reading, 1);
     lines->addWidget(row.reading);
 
     QWidget* frame = row.frame;

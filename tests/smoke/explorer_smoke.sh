@@ -3,7 +3,8 @@
 # 函数 opens the grapher, its list is set to 自定义函数 and x^2-2 typed, 探索
 # opens the explorer with that row; the key-point list copied with Ctrl+C
 # names the zeros; wheel notches over the plot zoom in until the zeros leave
-# the view, and Home brings them back.
+# the view, and Home brings them back. The screen is tall enough that no
+# window is drawn smaller, so the places below hold.
 set -u
 program="$1"
 calculator='墨岚—数学工具—计算器 '
@@ -23,7 +24,7 @@ for tool in Xvfb xwininfo xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "smoke test needs $tool (scripts/setup installs it)"; exit 1; }
 done
 
-Xvfb ":$display_number" -screen 0 1366x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$display_number"
 for _ in $(seq 50); do
