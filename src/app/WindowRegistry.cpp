@@ -39,12 +39,23 @@ void WindowRegistry::showWindow(WindowKind kind)
         window = factories_[slot(kind)]();
         window->setCloseHandler([this, kind] { windowClosed(kind); });
         ui::installWindowKeys(window, *this);
-        ui::scaleWindow(window, ui::fitFactor(window->size(), screenRoom_()));
+        fitToScreen(window);
     }
     if (window) {
         window->show();
         window->raise();
         window->activateWindow();
+    }
+}
+
+void WindowRegistry::fitToScreen(ToolWindow* window) const
+{
+    const QSize room = screenRoom_();
+    if (window->minimumSize() == window->maximumSize()) {
+        ui::scaleWindow(window, ui::fitFactor(window->size(), room));
+    } else if (room.isValid()) {
+        // A resizable window keeps its fonts and only takes less room.
+        window->resize(window->size().boundedTo(room - ui::kWindowFrameAllowance).expandedTo(window->minimumSize()));
     }
 }
 
@@ -74,11 +85,22 @@ void WindowRegistry::endProgram()
     }
 }
 
+void WindowRegistry::showExplorer(const QString& firstFunction)
+{
+    explorerFirstRow_ = firstFunction;
+    showWindow(WindowKind::Explorer);
+    explorerFirstRow_.clear();
+}
+
 ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }
 
 void WindowRegistry::windowClosed(WindowKind kind)
 {
     windows_[slot(kind)].clear();
+    // The explorer belongs to the grapher it was opened from.
+    if (kind == WindowKind::Grapher && windows_[slot(WindowKind::Explorer)]) {
+        windows_[slot(WindowKind::Explorer)]->close();
+    }
     // A window hidden by 返回 alone would leave an invisible process behind.
     if (!anyWindowVisible()) {
         endProgram();

@@ -36,6 +36,9 @@ public:
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
     void endProgram() override;
+    void showExplorer(const QString& firstFunction) override;
+    // The first row the explorer being built starts with.
+    const QString& explorerFirstRow() const { return explorerFirstRow_; }
 
     // The existing window of the kind (shown or hidden), or nullptr.
     ToolWindow* window(WindowKind kind) const;
@@ -44,6 +47,7 @@ public:
 
 private:
     void windowClosed(WindowKind kind);
+    void fitToScreen(ToolWindow* window) const;
     bool anyWindowVisible() const;
 
     static constexpr std::size_t kKinds = std::size(kAllWindowKinds);
@@ -52,6 +56,7 @@ private:
     EndHook onEnd_;
     ScreenRoom screenRoom_;
     bool ended_ = false;
+    QString explorerFirstRow_;
 };
 
 }  // namespace molan

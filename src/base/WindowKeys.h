@@ -17,6 +17,8 @@ constexpr const char16_t* windowKey(WindowKind kind)
         return u"Ctrl+3";
     case WindowKind::Converter:
         return u"Ctrl+4";
+    case WindowKind::Explorer:
+        return u"";  // opened from the grapher only, with its function
     }
     return u"";
 }

@@ -12,6 +12,9 @@ namespace molan::ui {
 void installWindowKeys(QWidget* window, Navigation& navigation)
 {
     for (const WindowKind kind : kAllWindowKinds) {
+        if (*windowKey(kind) == u'\0') {
+            continue;
+        }
         auto* shortcut = new QShortcut(QKeySequence(QString::fromUtf16(windowKey(kind))), window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window, [&navigation, kind] { navigation.showWindow(kind); });

@@ -55,11 +55,25 @@ TEST(WindowFit, WindowsThatFitKeepTheirSize)
     EXPECT_EQ(laptop.open(WindowKind::Converter)->size(), QSize(843, 609));
 }
 
+// The explorer is laid out afresh at any size: on a small screen it only takes less room.
+TEST(WindowFit, TheResizableExplorerTakesTheRoomThereIs)
+{
+    Program large(kLargeScreen);
+    Program netbook(QSize(1024, 600));
+    QWidget* full = large.open(WindowKind::Explorer);
+    QWidget* small = netbook.open(WindowKind::Explorer);
+    EXPECT_LE(small->width() + 16, 1024);
+    EXPECT_LE(small->height() + 40, 600);
+    EXPECT_LT(small->height(), full->height());
+    EXPECT_EQ(small->font().pointSizeF(), full->font().pointSizeF());
+}
+
 TEST(WindowFit, EveryControlKeepsItsPlaceAndFontInProportion)
 {
     Program large(kLargeScreen);
     Program netbook(QSize(1024, 600));
-    for (const WindowKind kind : kAllWindowKinds) {
+    for (const WindowKind kind : {WindowKind::Calculator, WindowKind::Equations, WindowKind::Grapher,
+                                  WindowKind::Converter}) {
         QWidget* full = large.open(kind);
         QWidget* small = netbook.open(kind);
         const double factor = static_cast<double>(small->height()) / full->height();
