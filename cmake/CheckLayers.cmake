@@ -1,6 +1,6 @@
 # Fails when a folder of SOURCE_DIR includes a folder above it, or when one
 # subsystem includes another. Layers, lowest first:
-#   base < ui, formula < calculator, equations, grapher, radix < app
+#   base < ui, formula < calculator, equations, grapher, explorer, radix < app
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 if(NOT DEFINED SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR not set")
@@ -13,6 +13,7 @@ set(rank_formula 1)
 set(rank_calculator 2)
 set(rank_equations 2)
 set(rank_grapher 2)
+set(rank_explorer 2)
 set(rank_radix 2)
 set(rank_app 3)
 

@@ -2,6 +2,7 @@
 
 #include "calculator/JsqWindow.h"
 #include "equations/HlsWindow.h"
+#include "explorer/ExplorerWindow.h"
 #include "grapher/HstWindow.h"
 #include "radix/ShsqWindow.h"
 
@@ -17,6 +18,9 @@ void wireWindows(WindowRegistry& registry, ProgramState& state, Dialogs& dialogs
     });
     registry.setFactory(WindowKind::Grapher, [&registry, &state, &dialogs] {
         return new grapher::HstWindow(state.grapher, registry, dialogs);
+    });
+    registry.setFactory(WindowKind::Explorer, [&registry, &dialogs] {
+        return new explorer::ExplorerWindow(dialogs, registry.explorerFirstRow());
     });
     registry.setFactory(WindowKind::Converter,
                         [&state, &dialogs] { return new radix::ShsqWindow(state.converter, dialogs); });

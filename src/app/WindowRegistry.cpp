@@ -1,13 +1,24 @@
 #include "WindowRegistry.h"
 
 #include "ui/ToolWindow.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowScale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace molan {
 namespace {
 std::size_t slot(WindowKind kind) { return static_cast<std::size_t>(kind); }
+
+QSize primaryScreenRoom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
 }  // namespace
 
-WindowRegistry::WindowRegistry(EndHook onEnd) : onEnd_(std::move(onEnd)) {}
+WindowRegistry::WindowRegistry(EndHook onEnd) : onEnd_(std::move(onEnd)), screenRoom_(primaryScreenRoom) {}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -27,11 +38,24 @@ void WindowRegistry::showWindow(WindowKind kind)
     if (!window && factories_[slot(kind)]) {
         window = factories_[slot(kind)]();
         window->setCloseHandler([this, kind] { windowClosed(kind); });
+        ui::installWindowKeys(window, *this);
+        fitToScreen(window);
     }
     if (window) {
         window->show();
         window->raise();
         window->activateWindow();
+    }
+}
+
+void WindowRegistry::fitToScreen(ToolWindow* window) const
+{
+    const QSize room = screenRoom_();
+    if (window->minimumSize() == window->maximumSize()) {
+        ui::scaleWindow(window, ui::fitFactor(window->size(), room));
+    } else if (room.isValid()) {
+        // A resizable window keeps its fonts and only takes less room.
+        window->resize(window->size().boundedTo(room - ui::kWindowFrameAllowance).expandedTo(window->minimumSize()));
     }
 }
 
@@ -61,11 +85,22 @@ void WindowRegistry::endProgram()
     }
 }
 
+void WindowRegistry::showExplorer(const QString& firstFunction)
+{
+    explorerFirstRow_ = firstFunction;
+    showWindow(WindowKind::Explorer);
+    explorerFirstRow_.clear();
+}
+
 ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }
 
 void WindowRegistry::windowClosed(WindowKind kind)
 {
     windows_[slot(kind)].clear();
+    // The explorer belongs to the grapher it was opened from.
+    if (kind == WindowKind::Grapher && windows_[slot(WindowKind::Explorer)]) {
+        windows_[slot(WindowKind::Explorer)]->close();
+    }
     // A window hidden by 返回 alone would leave an invisible process behind.
     if (!anyWindowVisible()) {
         endProgram();

@@ -7,6 +7,7 @@
 #include "base/Navigation.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -19,6 +20,8 @@ class WindowRegistry final : public Navigation {
 public:
     using Factory = std::function<ToolWindow*()>;
     using EndHook = std::function<void()>;
+    // The room the screen leaves for windows, in device-independent pixels.
+    using ScreenRoom = std::function<QSize()>;
 
     explicit WindowRegistry(EndHook onEnd);
     ~WindowRegistry() override;
@@ -26,10 +29,16 @@ public:
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     void setFactory(WindowKind kind, Factory factory);
+    // Where windows are measured against; the primary screen's free area
+    // unless a test gives its own.
+    void setScreenRoom(ScreenRoom room) { screenRoom_ = std::move(room); }
 
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
     void endProgram() override;
+    void showExplorer(const QString& firstFunction) override;
+    // The first row the explorer being built starts with.
+    const QString& explorerFirstRow() const { return explorerFirstRow_; }
 
     // The existing window of the kind (shown or hidden), or nullptr.
     ToolWindow* window(WindowKind kind) const;
@@ -38,13 +47,16 @@ public:
 
 private:
     void windowClosed(WindowKind kind);
+    void fitToScreen(ToolWindow* window) const;
     bool anyWindowVisible() const;
 
     static constexpr std::size_t kKinds = std::size(kAllWindowKinds);
     std::array<Factory, kKinds> factories_;
     std::array<QPointer<ToolWindow>, kKinds> windows_;
     EndHook onEnd_;
+    ScreenRoom screenRoom_;
     bool ended_ = false;
+    QString explorerFirstRow_;
 };
 
 }  // namespace molan

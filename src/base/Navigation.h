@@ -4,6 +4,8 @@
 
 #include "WindowKind.h"
 
+#include <QString>
+
 namespace molan {
 
 class Navigation {
@@ -12,6 +14,13 @@ public:
     virtual void showWindow(WindowKind kind) = 0;
     virtual void hideWindow(WindowKind kind) = 0;
     virtual void endProgram() = 0;
+    // The function explorer, started with firstFunction as its first row when
+    // it opens; an open explorer only comes to the front.
+    virtual void showExplorer(const QString& firstFunction)
+    {
+        Q_UNUSED(firstFunction);
+        showWindow(WindowKind::Explorer);
+    }
 };
 
 }  // namespace molan

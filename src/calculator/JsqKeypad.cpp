@@ -1,6 +1,7 @@
 // The calculator's key table: one row per key, in reading order.
 
 #include "JsqWindow.h"
+#include "base/WindowKeys.h"
 
 namespace molan::calculator {
 namespace {
@@ -21,6 +22,8 @@ constexpr KeyboardForm whereANumberStarts(const char16_t* texts)
 }
 // Reached by Tab, then pressed by Space or Enter, as every key is.
 constexpr KeyboardForm kNoKeyboard{};
+// Shows a window; its key works in every window of the program.
+constexpr KeyboardForm opens(WindowKind kind) { return {nullptr, NamedKey::None, TypedWhere::Anywhere, windowKey(kind)}; }
 
 }  // namespace
 
@@ -71,9 +74,9 @@ std::span<const JsqWindow::KeyRow> JsqWindow::keyRows()
         {{u"Command19", u"←", 7, 5, kOrange, kBold12, named(NamedKey::Backspace)}, &W::Command19_Click},
         {{u"Command20", u"↑", 7, 6, kOrange, kBold12, named(NamedKey::Escape)}, &W::Command20_Click},
         {{u"Command39", u"退出", 8, 1, KeyFace::Light3D, kBold12, kNoKeyboard}, &W::Command39_Click},
-        {{u"Command38", u"进制", 8, 2, kStandard, kBold12, kNoKeyboard}, &W::Command38_Click},
-        {{u"Command31", u"方程", 8, 3, kOrange, kBold12, kNoKeyboard}, &W::Command31_Click},
-        {{u"Command4", u"函数", 8, 4, kOrange, kBold12, kNoKeyboard}, &W::Command4_Click},
+        {{u"Command38", u"进制", 8, 2, kStandard, kBold12, opens(WindowKind::Converter)}, &W::Command38_Click},
+        {{u"Command31", u"方程", 8, 3, kOrange, kBold12, opens(WindowKind::Equations)}, &W::Command31_Click},
+        {{u"Command4", u"函数", 8, 4, kOrange, kBold12, opens(WindowKind::Grapher)}, &W::Command4_Click},
         {{u"Command40", u"帮助", 8, 5, kStandard, kBold12, named(NamedKey::F1)}, &W::Command40_Click},
         {{u"Command5", u"计算", 8, 6, kOrange, KeyFont::YaHeiBold15, named(NamedKey::Enter, u"=")}, &W::Command5_Click},
     };
@@ -87,6 +90,15 @@ std::vector<KeypadKey> JsqWindow::keypadKeys()
         keys.push_back(row.key);
     }
     return keys;
+}
+
+std::vector<KeyboardForm> JsqWindow::keyboardForms()
+{
+    std::vector<KeyboardForm> forms;
+    for (const KeyRow& row : keyRows()) {
+        forms.push_back(row.key.keyboard);
+    }
+    return forms;
 }
 
 }  // namespace molan::calculator

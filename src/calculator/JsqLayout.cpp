@@ -24,15 +24,6 @@ constexpr int kKeyHeight = 495;
 constexpr std::array kColumnLeft{240, 1320, 2400, 3480, 4560, 5640};
 constexpr std::array kRowTop{5880, 6480, 7320, 7920, 8760, 9360, 10200, 10800};
 
-std::vector<KeyboardForm> keyboardForms(const std::vector<KeypadKey>& keys)
-{
-    std::vector<KeyboardForm> forms;
-    for (const KeypadKey& key : keys) {
-        forms.push_back(key.keyboard);
-    }
-    return forms;
-}
-
 ui::TwipsBox keyBox(const KeypadKey& key)
 {
     return {kColumnLeft[static_cast<std::size_t>(key.column - 1)], kRowTop[static_cast<std::size_t>(key.row - 1)],
@@ -90,7 +81,7 @@ void paintFace(QPushButton* key, KeyFace face)
 
 JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigation, Dialogs& dialogs)
     : ToolWindow(QStringLiteral("JSQ"), QStringLiteral("墨岚—数学工具—计算器 "), 6750, 11595, kDarkTeal),
-      state_(state), dms_(dms), navigation_(navigation), dialogs_(dialogs), typing_(keyboardForms(keypadKeys()))
+      state_(state), dms_(dms), navigation_(navigation), dialogs_(dialogs), typing_(keyboardForms())
 {
     buildDisplay();
     buildKeypad();
@@ -126,7 +117,9 @@ void JsqWindow::buildKeypad()
 void JsqWindow::setDisplay(const QString& display)
 {
     display_ = display;
-    Label1->setText(ui::withLineFeeds(display));
+    if (!holdingDisplay_) {
+        Label1->showText(ui::withLineFeeds(display));
+    }
 }
 
 }  // namespace molan::calculator

@@ -6,6 +6,7 @@
 
 #include "CalculatorError.h"
 #include "CalculatorState.h"
+#include "DisplayLabel.h"
 #include "KeyEditing.h"
 #include "KeyboardTyping.h"
 #include "KeypadKey.h"
@@ -34,6 +35,8 @@ public:
 
     // The keypad's keys in reading order, without their handlers.
     static std::vector<KeypadKey> keypadKeys();
+    // Their keyboard forms, in the same order.
+    static std::vector<KeyboardForm> keyboardForms();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,7 +144,10 @@ private:
     // The last key ended a value (∏, e, a closing bracket): a digit now would
     // glue a second number onto it.
     bool valueJustClosed_ = false;
-    QLabel* Label1 = nullptr;
+    // While a paste types its keys, the display is shown once at the end:
+    // laying out a long text at every key would take time in its square.
+    bool holdingDisplay_ = false;
+    DisplayLabel* Label1 = nullptr;
 };
 
 }  // namespace molan::calculator

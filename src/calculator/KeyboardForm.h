@@ -19,12 +19,14 @@ struct KeyboardForm {
     const char16_t* typed = nullptr;  // blank-separated texts: u"asin arcsin"; nullptr for none
     NamedKey named = NamedKey::None;
     TypedWhere where = TypedWhere::Anywhere;
+    const char16_t* windowKey = nullptr;  // the key of the window it opens (base/WindowKeys.h), from every window
 };
 
 // The named key a Qt::Key value stands for (Return and Enter are both Enter).
 NamedKey namedKeyFor(int qtKey);
 
-// The tooltip naming the form: "键盘：Enter 或 =", "键盘：asin 或 arcsin";
+// The tooltip naming the form: "键盘：Enter 或 =", "键盘：asin 或 arcsin",
+// "键盘：Ctrl+4（在任何窗口中）";
 // a key without a form of its own is named by Tab and Space.
 QString keyboardHint(const KeyboardForm& form);
 

@@ -4,6 +4,7 @@
 
 #include "ui/Announce.h"
 #include "ui/Controls.h"
+#include "ui/WindowScale.h"
 
 #include "base/NumberText.h"
 
@@ -59,7 +60,8 @@ void HlsWindow::Command4_Click()
 void HlsWindow::HScroll1_Change(int value)
 {
     QFont font = Text4->font();
-    font.setPointSize(value);
+    // In a window drawn smaller for a small screen the log's text is too.
+    font.setPointSizeF(value * ui::windowScale(Text4));
     Text4->setFont(font);
 }
 

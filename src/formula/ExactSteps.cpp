@@ -12,6 +12,24 @@ double checked(double result) { return std::isfinite(result) ? result : kUndefin
 bool defined(double a) { return std::isfinite(a); }
 bool whole(double a) { return std::floor(a) == a; }
 
+// A result within a few units in the last place of its argument is rounding
+// noise of that argument: sin(π), cos(π/2) and sin(3π) are 0, not 1e-16.
+bool noiseOf(double result, double argument)
+{
+    const double ulp = std::nextafter(std::abs(argument), std::numeric_limits<double>::infinity()) - std::abs(argument);
+    return std::abs(result) <= 4.0 * ulp;
+}
+
+// log(a)/log(base) lands next to a whole n when a is base^n: take n then.
+double exactWhenWhole(double ratio, double a, double base)
+{
+    const double nearest = std::round(ratio);
+    if (std::abs(ratio - nearest) < 1e-9 && std::pow(base, nearest) == a) {
+        return nearest;
+    }
+    return ratio;
+}
+
 }  // namespace
 
 double add(double a, double b) { return checked(a + b); }
@@ -42,7 +60,10 @@ double rootPower(double base, double p, double q)
     if (base == 0.0 && p <= 0.0) {
         return kUndefined;
     }
-    const double root = q == 3.0 ? std::cbrt(std::abs(base)) : std::pow(std::abs(base), 1.0 / q);
+    double root = q == 3.0 ? std::cbrt(std::abs(base)) : std::pow(std::abs(base), 1.0 / q);
+    if (std::pow(std::round(root), q) == std::abs(base)) {
+        root = std::round(root);  // a whole root, as 16384^(1/7) = 4
+    }
     const double magnitude = std::pow(root, p);
     const bool oddPower = std::fmod(std::abs(p), 2.0) == 1.0;
     return checked(base < 0.0 && oddPower ? -magnitude : magnitude);
@@ -59,12 +80,29 @@ double logarithm(double a, double base)
     if (base == 2.0) {
         return checked(std::log2(a));
     }
-    return checked(std::log(a) / std::log(base));
+    return checked(exactWhenWhole(std::log(a) / std::log(base), a, base));
 }
 
-double sine(double a) { return checked(std::sin(a)); }
-double cosine(double a) { return checked(std::cos(a)); }
-double tangent(double a) { return checked(std::tan(a)); }
+double sine(double a)
+{
+    const double value = std::sin(a);
+    return noiseOf(value, a) ? 0.0 : checked(value);
+}
+
+double cosine(double a)
+{
+    const double value = std::cos(a);
+    return noiseOf(value, a) ? 0.0 : checked(value);
+}
+
+// Undefined where the cosine is 0: tan(π/2) has no value, not 1.6e16.
+double tangent(double a)
+{
+    if (noiseOf(std::cos(a), a)) {
+        return kUndefined;
+    }
+    return noiseOf(std::sin(a), a) ? 0.0 : checked(std::tan(a));
+}
 double arcsine(double a) { return checked(std::asin(a)); }
 double arccosine(double a) { return checked(std::acos(a)); }
 double arctangent(double a) { return checked(std::atan(a)); }

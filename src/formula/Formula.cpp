@@ -87,14 +87,14 @@ const char* stepName(Kind kind)
     }
 }
 
-// A whole number written as digits, within a range where the fraction test is exact.
+// A whole number written as digits (1 or 1.), within a range where the fraction test is exact.
 std::optional<std::int64_t> wholeLiteral(const FormulaNode& node)
 {
     if (node.kind == Kind::Negate) {
         const std::optional<std::int64_t> inner = wholeLiteral(*node.left);
         return inner ? std::optional<std::int64_t>(-*inner) : std::nullopt;
     }
-    if (node.kind != Kind::Number || node.digits.contains(u'.') || !(std::abs(node.value) < 1e9)) {
+    if (node.kind != Kind::Number || std::floor(node.value) != node.value || !(std::abs(node.value) < 1e9)) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(node.value);

@@ -177,6 +177,9 @@ private:
                 if (!right) {
                     return nullptr;
                 }
+                if (kind == Kind::Divide) {
+                    noteDividedPower(*left, *right);
+                }
                 left = binary(kind, std::move(left), std::move(right));
             } else if (startsFactor(true)) {
                 left = juxtapose(std::move(left));
@@ -209,7 +212,7 @@ private:
         if (last.kind == Kind::Divide && !last.bracketed) {
             hint_ = AmbiguityHint{AmbiguityHint::Kind::Division, last.left->begin, last.left->end, last.right->begin,
                                   right.end};
-        } else if (last.kind == Kind::Power && !last.bracketed && !last.superscript && !last.right->bracketed) {
+        } else if (caretPower(last)) {
             const bool letter = rightStart.kind == TokenKind::Variable || rightStart.kind == TokenKind::Constant ||
                                 rightStart.kind == TokenKind::Function;
             if (letter) {
@@ -219,21 +222,38 @@ private:
         }
     }
 
-    // Signs: -x², x − −1 and ++x are all read.
-    NodePtr signedFactor()
+    static bool caretPower(const FormulaNode& node)
     {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = signedFactor();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
-        return power();
+        return node.kind == Kind::Power && !node.bracketed && !node.superscript && !node.right->bracketed;
     }
+
+    // x^1/3 is (x¹)/3; a student who wrote it may have meant x^(1/3).
+    void noteDividedPower(const FormulaNode& left, const FormulaNode& divisor)
+    {
+        const FormulaNode& last = lastFactor(left);
+        if (!hint_ && caretPower(last)) {
+            hint_ = AmbiguityHint{AmbiguityHint::Kind::Power, last.left->begin, last.left->end, last.right->begin,
+                                  divisor.end};
+        }
+    }
+
+    // Signs before what `operand` reads: -x², x − −1 and ++x are all read.
+    NodePtr signedOperand(NodePtr (Parser::*operand)())
+    {
+        if (!isOperator('+') && !isOperator('-')) {
+            return (this->*operand)();
+        }
+        const FormulaToken& sign = tokens_[at_++];
+        NodePtr signedPart = signedOperand(operand);
+        if (!signedPart || sign.symbol == '+') {
+            return signedPart;
+        }
+        NodePtr negated = makeNode(Kind::Negate, sign.position, signedPart->end);
+        negated->left = std::move(signedPart);
+        return negated;
+    }
+
+    NodePtr signedFactor() { return signedOperand(&Parser::power); }
 
     NodePtr power()
     {
@@ -242,27 +262,11 @@ private:
             return base;
         }
         ++at_;
-        NodePtr exponent = signedPower();
+        NodePtr exponent = signedFactor();  // a power of its own: 2^3^2 is 2^(3^2)
         if (!exponent) {
             return nullptr;
         }
         return binary(Kind::Power, std::move(base), std::move(exponent));
-    }
-
-    // An exponent: signs, then a power of its own (2^3^2 is 2^(3^2)).
-    NodePtr signedPower()
-    {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = signedPower();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
-        return power();
     }
 
     NodePtr postfix()
@@ -369,6 +373,11 @@ private:
             return nullptr;
         }
         ++at_;
+        if (peek() == nullptr) {
+            --depth_;
+            fail(FormulaError::UnclosedBar, open.position);  // x| ends with a bar that pairs with nothing
+            return nullptr;
+        }
         NodePtr inner = sum();
         --depth_;
         if (!inner) {
@@ -397,7 +406,7 @@ private:
             raisedTo->digits = token.digits;
         } else if (isOperator('^')) {
             ++at_;
-            raisedTo = signedPrimary();
+            raisedTo = signedOperand(&Parser::postfix);  // one operand: the argument follows
             if (!raisedTo) {
                 return nullptr;
             }
@@ -414,26 +423,25 @@ private:
         if (!raisedTo) {
             return applied;
         }
+        noteInverse(name, *raisedTo, *applied->left);
         NodePtr raised = binary(Kind::Power, std::move(applied), std::move(raisedTo));
         raised->superscript = true;  // a function's power reads as (sin x)², whatever way it was typed
         raised->begin = name.position;
         return raised;
     }
 
-    // The exponent of sin^2 x: a sign and one operand, so the argument follows.
-    NodePtr signedPrimary()
+    // sin⁻¹x is read as (sin x)⁻¹; calculators print it on their arcsin key.
+    void noteInverse(const FormulaToken& name, const FormulaNode& exponent, const FormulaNode& argument)
     {
-        if (isOperator('-') || isOperator('+')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = postfix();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
+        const bool trigonometric = name.function == Function::Sin || name.function == Function::Cos ||
+                                   name.function == Function::Tan;
+        const bool minusOne = (exponent.kind == Kind::Number && exponent.value == -1.0) ||
+                              (exponent.kind == Kind::Negate && exponent.left->kind == Kind::Number &&
+                               exponent.left->value == 1.0);
+        if (!hint_ && trigonometric && minusOne) {
+            hint_ = AmbiguityHint{AmbiguityHint::Kind::Inverse, name.position, name.position + name.length,
+                                  argument.begin, argument.end, name.function};
         }
-        return postfix();
     }
 
     // An argument without brackets: signs, then factors side by side until an
@@ -448,18 +456,10 @@ private:
         return argument;
     }
 
-    NodePtr bareChain()
+    NodePtr bareChain() { return signedOperand(&Parser::juxtaposedPowers); }
+
+    NodePtr juxtaposedPowers()
     {
-        if (isOperator('+') || isOperator('-')) {
-            const FormulaToken& sign = tokens_[at_++];
-            NodePtr operand = bareChain();
-            if (!operand || sign.symbol == '+') {
-                return operand;
-            }
-            NodePtr negated = makeNode(Kind::Negate, sign.position, operand->end);
-            negated->left = std::move(operand);
-            return negated;
-        }
         NodePtr chain = power();
         while (chain && startsFactor(false)) {
             chain = juxtapose(std::move(chain));

@@ -10,9 +10,10 @@
 //   "|2|x|-1|"  -> |2·|x| − 1|      a | after an operand opens a nested
 //                                   value when an operand follows it
 //
-// A division whose divisor is followed by a juxtaposed factor, and a power
-// whose exponent is followed by a letter, are read as above and reported as
-// ambiguous, so the window can name the other reading.
+// A division whose divisor is followed by a juxtaposed factor, a power whose
+// exponent is followed by a letter or by a division (x^1/3 is x¹/3), and
+// sin⁻¹x (read as 1/sin x) are read as above and reported as ambiguous, so the
+// window can name the other reading.
 
 #include "FormulaTree.h"
 
@@ -24,11 +25,13 @@
 namespace molan::formula {
 
 struct AmbiguityHint {
-    enum class Kind { Division, Power } kind = Kind::Division;
-    int firstBegin = 0;   // the numerator, or the power's base
+    // Division: 1/2x. Power: e^2x, x^1/3. Inverse: sin⁻¹x, which calculators write for arcsin.
+    enum class Kind { Division, Power, Inverse } kind = Kind::Division;
+    int firstBegin = 0;   // the numerator, the power's base, or the function's name
     int firstEnd = 0;
-    int groupBegin = 0;   // the divisor or exponent with the factor after it
+    int groupBegin = 0;   // the divisor or exponent with what follows it, or the argument
     int groupEnd = 0;
+    Function function = Function::Sin;  // Inverse: the function raised to −1
 };
 
 struct ParsedFormula {

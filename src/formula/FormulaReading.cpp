@@ -49,6 +49,16 @@ QString numberText(const QString& digits)
     return text;
 }
 
+// An exponent written with superscript digits: a whole number, or minus one.
+bool superscriptExponent(const FormulaNode& exponent)
+{
+    if (exponent.kind == Kind::Number) {
+        return wholeDigits(exponent.digits);
+    }
+    return exponent.kind == Kind::Negate && exponent.left->kind == Kind::Number &&
+           wholeDigits(exponent.left->digits) && !exponent.left->digits.startsWith(u'-');
+}
+
 bool isAtom(const FormulaNode& node)
 {
     return node.kind == Kind::Number || node.kind == Kind::Variable || node.kind == Kind::Constant ||
@@ -108,6 +118,12 @@ private:
     {
         return node.kind == Kind::Multiply || node.kind == Kind::Divide;
     }
+    // A power written with ^ (e^x, not x²): bracketed before · and /, so
+    // that e^x/2 reads (e^x)/2.
+    static bool showsCaret(const FormulaNode& node)
+    {
+        return node.kind == Kind::Power && !superscriptExponent(*node.right);
+    }
     static bool wrapsUnderSign(const FormulaNode& node)
     {
         return isSum(node) || isProduct(node) || node.kind == Kind::Negate;
@@ -129,7 +145,8 @@ private:
         const bool division = node.kind == Kind::Divide;
         const FormulaNode& left = *node.left;
         const FormulaNode& right = *node.right;
-        const bool wrapLeft = isSum(left) || left.kind == Kind::Divide || (division && wrapsUnderSign(left));
+        const bool wrapLeft = isSum(left) || left.kind == Kind::Divide || (division && wrapsUnderSign(left)) ||
+                              showsCaret(left);
         const bool wrapRight = isSum(right) || isProduct(right) || right.kind == Kind::Negate;
         return operand(left, wrapLeft, true) + sign + operand(right, wrapRight, true);
     }
@@ -141,12 +158,9 @@ private:
         const QString baseText = isAtom(base) && !(base.kind == Kind::Number && base.digits.startsWith(u'-'))
                                      ? print(base)
                                      : u'(' + print(base) + u')';
-        if (exponent.kind == Kind::Number && wholeDigits(exponent.digits)) {
-            return baseText + superscriptDigits(exponent.digits);
-        }
-        if (exponent.kind == Kind::Negate && exponent.left->kind == Kind::Number &&
-            wholeDigits(exponent.left->digits) && !exponent.left->digits.startsWith(u'-')) {
-            return baseText + superscriptDigits(u'-' + exponent.left->digits);
+        if (superscriptExponent(exponent)) {
+            const FormulaNode& digits = exponent.kind == Kind::Negate ? *exponent.left : exponent;
+            return baseText + superscriptDigits(exponent.kind == Kind::Negate ? u'-' + digits.digits : digits.digits);
         }
         const QString exponentText = isAtom(exponent) ? print(exponent) : u'(' + print(exponent) + u')';
         return baseText + u'^' + exponentText;
@@ -185,6 +199,14 @@ QString hintText(const AmbiguityHint& hint, const QString& typed)
     const QString group = typedSlice(typed, hint.groupBegin, hint.groupEnd);
     if (hint.kind == AmbiguityHint::Kind::Division) {
         return QStringLiteral("若指 %1 除以 %2，请写 %1/(%2)").arg(first, group);
+    }
+    if (hint.kind == AmbiguityHint::Kind::Inverse) {
+        const bool sine = hint.function == Function::Sin;
+        const QString name = sine ? QStringLiteral("正弦") : hint.function == Function::Cos ? QStringLiteral("余弦")
+                                                                                           : QStringLiteral("正切");
+        const QString arc = sine ? QStringLiteral("arcsin") : hint.function == Function::Cos ? QStringLiteral("arccos")
+                                                                                           : QStringLiteral("arctan");
+        return QStringLiteral("若指反%1，请写 %2(%3)").arg(name, arc, group);
     }
     return QStringLiteral("若指 %1 的 %2 次方，请写 %1^(%2)").arg(first, group);
 }

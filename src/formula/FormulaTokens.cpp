@@ -2,11 +2,11 @@
 
 #include "base/FullWidth.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace molan::formula {
 namespace {
@@ -92,14 +92,14 @@ qsizetype formulaStart(const QString& plain)
     return match.hasMatch() ? match.capturedEnd() : 0;
 }
 
-// Digits read as a double: a number too large to hold is refused, one too
-// small to hold reads as 0.
+// Digits read as a double whatever the system's locale: a number too large
+// to hold is refused, one too small to hold reads as 0.
 std::optional<double> decimalValue(const QString& digits)
 {
-    const QByteArray ascii = digits.toLatin1();
-    const double value = std::strtod(ascii.constData(), nullptr);
-    if (!std::isfinite(value)) {
-        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(digits, &ok);
+    if (!ok) {
+        return std::isinf(value) ? std::nullopt : std::optional<double>(0.0);
     }
     return value;
 }
@@ -227,17 +227,14 @@ private:
             digits = *typed;
             after += digits.size();
         } else if (after < text_.size() && text_[after] == u'_') {
-            const std::optional<QString> typed =
-                after + 1 < text_.size() && (isDigit(text_[after + 1]) || text_[after + 1] == u'.')
-                    ? digitsAt(after + 1) : std::nullopt;
-            if (!typed) {
+            const std::optional<qsizetype> end = underscoreBase(after, digits);
+            if (!end) {
                 if (!result_.problem) {
                     fail(FormulaError::MisplacedSymbol, after, 1);
                 }
                 return false;
             }
-            digits = *typed;
-            after += 1 + digits.size();
+            after = *end;
         } else {
             while (after < text_.size() && subscriptDigit(text_[after]) != 0) {
                 digits += QChar::fromLatin1(subscriptDigit(text_[after]));
@@ -257,6 +254,34 @@ private:
         log.length = static_cast<int>(after - log.position);
         at_ = after;
         return true;
+    }
+
+    // The base after "log_": digits, or digits in ( ) or { } as log_(2) and
+    // log_{2} are written; the end of the base, or nothing when there is none.
+    std::optional<qsizetype> underscoreBase(qsizetype underscore, QString& digits)
+    {
+        qsizetype at = underscore + 1;
+        QChar closing;
+        if (at < text_.size() && (text_[at] == u'(' || text_[at] == u'{')) {
+            closing = text_[at] == u'(' ? QChar(u')') : QChar(u'}');
+            ++at;
+        }
+        if (at >= text_.size() || !(isDigit(text_[at]) || text_[at] == u'.')) {
+            return std::nullopt;
+        }
+        const std::optional<QString> typed = digitsAt(at);
+        if (!typed) {
+            return std::nullopt;
+        }
+        digits = *typed;
+        at += typed->size();
+        if (!closing.isNull()) {
+            if (at >= text_.size() || text_[at] != closing) {
+                return std::nullopt;
+            }
+            ++at;
+        }
+        return at;
     }
 
     // ² becomes an exponent 2 and ⁻¹ an exponent -1.

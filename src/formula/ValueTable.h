@@ -19,7 +19,8 @@ struct TableRow {
     double y = 0.0;  // NaN where f is undefined
 };
 
-// step must be positive and every argument finite.
+// step must be positive and every argument finite. Each x is rounded to the
+// 10 significant digits the table shows before f is computed there.
 std::vector<TableRow> valueTable(CompiledFormula& formula, double start, double step, double end);
 
 }  // namespace molan::formula

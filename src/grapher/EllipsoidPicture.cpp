@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "ui/Fonts.h"
+#include "ui/WindowScale.h"
 
 #include <QLinearGradient>
 #include <QKeyEvent>
@@ -235,15 +236,20 @@ void EllipsoidPicture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height());
+    // Drawn at the size the layout gives it and scaled with its window, so
+    // that its captions keep their size relative to the picture.
+    const double scale = ui::windowScale(this);
+    painter.scale(scale, scale);
+    const QRect area(0, 0, static_cast<int>(std::lround(width() / scale)), static_cast<int>(std::lround(height() / scale)));
+    QLinearGradient sky(0, 0, 0, area.height());
     sky.setColorAt(0.0, QColor(255, 236, 255));
     sky.setColorAt(1.0, QColor(236, 222, 250));
-    painter.fillRect(rect(), sky);
-    const Camera camera(QPointF(width() / 2.0, height() * 0.55), std::min(width(), height()) / 11.0);
+    painter.fillRect(area, sky);
+    const Camera camera(QPointF(area.width() / 2.0, area.height() * 0.55), std::min(area.width(), area.height()) / 11.0);
     drawBackPanes(painter, camera);
     drawEllipsoid(painter, camera);
     drawFrontAndTicks(painter, camera);
-    drawCaptions(painter, rect());
+    drawCaptions(painter, area);
 }
 
 void EllipsoidPicture::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@
 
 #include "base/BoxNumber.h"
 #include "base/NumberText.h"
+#include "base/Navigation.h"
 #include "formula/FormulaMessages.h"
 #include "formula/FormulaReading.h"
 #include "ui/Canvas.h"
@@ -60,6 +61,11 @@ void HstWindow::buildFormulaReading()
                                &HstWindow::liebiao_Click);
     liebiao->setToolTip(QStringLiteral("列出函数值表，并在图像上描出这些点"));
     liebiao->hide();
+    tansuo = addGrapherButton(this, QStringLiteral("tansuo"), QStringLiteral("探索"), {8160, 4440, 855, 495},
+                              &HstWindow::tansuo_Click);
+    tansuo->setAccessibleName(QStringLiteral("探索"));
+    tansuo->setToolTip(QStringLiteral("在函数探索窗口中同时画几个函数，缩放、平移并找出关键点"));
+    tansuo->hide();
     valueTable_ = new ValueTablePanel(this);
     connect(valueTable_, &ValueTablePanel::pointsChanged, this, &HstWindow::markTablePoints);
     connect(x_max, &QLineEdit::textChanged, this, &HstWindow::followValueTable);
@@ -72,6 +78,7 @@ void HstWindow::showFormulaBox(bool shown)
     hanshu->setVisible(shown);
     duzuo->setVisible(shown);
     liebiao->setVisible(shown);
+    tansuo->setVisible(shown);
     for (QWidget* unused : std::initializer_list<QWidget*>{Alab, a_num, Blab, b_num, Clab, c_num}) {
         unused->setVisible(!shown);
     }
@@ -91,6 +98,8 @@ void HstWindow::liebiao_Click()
 {
     valueTable_->openFor(hanshu->text(), readBoxNumberOrLeading(x_min->text()), readBoxNumberOrLeading(x_max->text()));
 }
+
+void HstWindow::tansuo_Click() { navigation_.showExplorer(hanshu->text()); }
 
 void HstWindow::followValueTable() { valueTable_->follow(hanshu->text(), readBoxNumberOrLeading(x_max->text())); }
 

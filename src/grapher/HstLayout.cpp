@@ -5,6 +5,7 @@
 #include "InputKeyFilter.h"
 
 #include "base/NumberText.h"
+#include "base/WindowKeys.h"
 #include "ui/Canvas.h"
 #include "ui/Clicks.h"
 #include "ui/ComboBoxName.h"
@@ -164,7 +165,8 @@ void HstWindow::buildGrapherControls()
     addGrapherButton(this, QStringLiteral("qingchu"), QStringLiteral("清除图像"), {8160, 5040, 1095, 495},
                      &HstWindow::qingchu_Click);
     addGrapherButton(this, QStringLiteral("sisuanqi"), QStringLiteral("返回"), {9360, 5040, 855, 495},
-                     &HstWindow::sisuanqi_Click);
+                     &HstWindow::sisuanqi_Click)
+        ->setToolTip(QStringLiteral("键盘：%1 回到计算器（在任何窗口中）").arg(QString::fromUtf16(windowKey(WindowKind::Calculator))));
 }
 
 void HstWindow::buildTickLabels()

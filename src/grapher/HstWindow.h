@@ -112,6 +112,7 @@ private:
     void plotTypedFunction();
     void showReading();
     void liebiao_Click();
+    void tansuo_Click();
     void followValueTable();
     void markTablePoints();
     void forgetPlottedFunctions();
@@ -141,6 +142,7 @@ private:
     QLineEdit* hanshu = nullptr;                    // the typed f(x)
     QLabel* duzuo = nullptr;                        // 读作: how the typed f(x) was read
     QPushButton* liebiao = nullptr;                 // 列表: opens the value table
+    QPushButton* tansuo = nullptr;                  // 探索: opens the function explorer
     ValueTablePanel* valueTable_ = nullptr;
     PointerReadout* readout_ = nullptr;             // coordinates beside the pointer
     QStringList plottedFunctions_;                  // typed functions on the canvas, as "y=…"

@@ -3,7 +3,6 @@
 #include "PointerCoordinates.h"
 
 #include "ui/Canvas.h"
-#include "ui/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -59,9 +58,8 @@ void PointerReadout::follow(QPoint canvasPosition)
         dismiss();
         return;
     }
-    const QPoint pixel = canvasPosition - drawingArea.topLeft();
-    const QString coordinates = pointerCoordinatesText(pixel.x() * ui::kTwipsPerPixel, pixel.y() * ui::kTwipsPerPixel,
-                                                       state_.x_unit, state_.y_unit);
+    const QPointF twips = canvas_.twipsAt(canvasPosition);
+    const QString coordinates = pointerCoordinatesText(twips.x(), twips.y(), state_.x_unit, state_.y_unit);
     label_->setText(coordinates);
     // A screen reader reads the name, so the name carries the coordinates too.
     label_->setAccessibleName(kName + QLatin1Char(' ') + coordinates);

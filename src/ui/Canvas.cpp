@@ -6,99 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace molan::ui {
 namespace {
 
-// Beyond this a coordinate is treated like an infinite one: differences of
-// such values could overflow during clipping.
-constexpr double kLargestCoordinate = 1e300;
-// The dots of a value table, in pixels.
+// Enough for dozens of plots between two clears.
+constexpr std::size_t kMostStrokes = 200000;
+// The dots of a value table, in pixels of the drawing.
 constexpr double kMarkRadius = 3.0;
-
-bool usable(double value) { return std::isfinite(value) && std::abs(value) <= kLargestCoordinate; }
-
-double toPixels(double twips) { return twips / kTwipsPerPixel; }
-
-struct Box {
-    double left;
-    double top;
-    double right;
-    double bottom;
-
-    bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-struct Segment {
-    double x1;
-    double y1;
-    double x2;
-    double y2;
-};
-
-enum Side : unsigned { Inside = 0, Left = 1, Right = 2, Above = 4, Below = 8 };
-
-unsigned sidesOf(double x, double y, const Box& box)
-{
-    return (x < box.left ? Left : x > box.right ? Right : Inside) | (y < box.top ? Above : y > box.bottom ? Below : Inside);
-}
-
-// Moves (x, y) along the segment to the box edge on the given side. The new
-// point is measured from the other end, which is inside or already moved to
-// an edge, so a far-away end costs no precision.
-void moveToEdge(double& x, double& y, double otherX, double otherY, unsigned side, const Box& box)
-{
-    if ((side & (Above | Below)) != 0) {
-        const double edge = (side & Above) != 0 ? box.top : box.bottom;
-        x = otherX + (edge - otherY) * ((x - otherX) / (y - otherY));
-        y = edge;
-    } else {
-        const double edge = (side & Left) != 0 ? box.left : box.right;
-        y = otherY + (edge - otherX) * ((y - otherY) / (x - otherX));
-        x = edge;
-    }
-}
-
-// Cohen-Sutherland: cuts the segment to the box; false when nothing is left.
-bool clipToBox(Segment& segment, const Box& box)
-{
-    // Each end moves at most twice; rounding at a corner may ask for more,
-    // and then the ends are as good as on the box.
-    for (int round = 0; round < 8; ++round) {
-        const unsigned first = sidesOf(segment.x1, segment.y1, box);
-        const unsigned second = sidesOf(segment.x2, segment.y2, box);
-        if ((first | second) == Inside) {
-            break;
-        }
-        if ((first & second) != Inside) {
-            return false;
-        }
-        if (first != Inside) {
-            moveToEdge(segment.x1, segment.y1, segment.x2, segment.y2, first, box);
-        } else {
-            moveToEdge(segment.x2, segment.y2, segment.x1, segment.y1, second, box);
-        }
-        if (!std::isfinite(segment.x1) || !std::isfinite(segment.y1) || !std::isfinite(segment.x2) ||
-            !std::isfinite(segment.y2)) {
-            return false;
-        }
-    }
-    segment = {std::clamp(segment.x1, box.left, box.right), std::clamp(segment.y1, box.top, box.bottom),
-               std::clamp(segment.x2, box.left, box.right), std::clamp(segment.y2, box.top, box.bottom)};
-    return true;
-}
-
-// The area in pixels where a shape can still touch the image.
-Box reachOf(const QImage& image, int penWidth)
-{
-    const double margin = penWidth + 1.0;
-    return {-margin, -margin, image.width() + margin, image.height() + margin};
-}
-
-// First pixel covered by a pen of the width centred on the pixel position; the
-// position lies within reachOf, so the conversion cannot overflow.
-int firstCovered(double position, int width) { return static_cast<int>(std::floor(position + 0.5 - width / 2.0)); }
 
 }  // namespace
 
@@ -114,6 +29,9 @@ Canvas::Canvas(QWidget* parent, TwipsBox box, const QColor& background) : QFrame
 void Canvas::clearCanvas()
 {
     image_.fill(background_);
+    strokes_.clear();
+    strokesComplete_ = true;
+    sharp_ = QImage();
     update();
 }
 
@@ -121,52 +39,89 @@ void Canvas::setDrawWidth(int pixels) { penWidth_ = std::clamp(pixels, 1, 16); }
 
 void Canvas::drawLine(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
 {
-    if (!usable(x1) || !usable(y1) || !usable(x2) || !usable(y2)) {
-        return;
-    }
-    rasterise(toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2), colour.value_or(Qt::black).rgb());
-    update();
+    record({false, x1, y1, x2, y2, Pen{penWidth_, colour.value_or(Qt::black).rgb()}});
 }
 
 void Canvas::drawCircle(double centreX, double centreY, double radius, const QColor& colour)
 {
-    if (!usable(centreX) || !usable(centreY) || !usable(radius) || radius < 0.0) {
+    record({true, centreX, centreY, radius, 0.0, Pen{penWidth_, colour.rgb()}});
+}
+
+void Canvas::record(const Stroke& stroke)
+{
+    // Judged in twips, whatever resolution the stroke is drawn at.
+    if (!usableCoordinate(stroke.x1) || !usableCoordinate(stroke.y1) || !usableCoordinate(stroke.x2) ||
+        !usableCoordinate(stroke.y2)) {
         return;
     }
-    const double cx = toPixels(centreX);
-    const double cy = toPixels(centreY);
-    const double r = toPixels(radius);
-    const QRgb rgb = colour.rgb();
-    // The outline crosses each pixel column and row at most twice; visiting the
-    // image's columns and rows only keeps the work bounded for any radius.
-    for (int column = 0; column < image_.width(); ++column) {
-        const double dx = std::abs(column + 0.5 - cx);
-        if (dx <= r) {
-            const double dy = std::sqrt(r - dx) * std::sqrt(r + dx);
-            plotPoint(column + 0.5, cy - dy, rgb);
-            plotPoint(column + 0.5, cy + dy, rgb);
-        }
+    drawStroke(image_, stroke, 1.0 / kTwipsPerPixel, 1.0);
+    if (strokes_.size() < kMostStrokes) {
+        strokes_.push_back(stroke);
+    } else {
+        strokesComplete_ = false;
     }
-    for (int row = 0; row < image_.height(); ++row) {
-        const double dy = std::abs(row + 0.5 - cy);
-        if (dy <= r) {
-            const double dx = std::sqrt(r - dy) * std::sqrt(r + dy);
-            plotPoint(cx - dx, row + 0.5, rgb);
-            plotPoint(cx + dx, row + 0.5, rgb);
-        }
+    if (!sharp_.isNull()) {
+        const double scale = static_cast<double>(sharp_.width()) / image_.width();
+        drawStroke(sharp_, stroke, scale / kTwipsPerPixel, scale);
     }
-    // The four extremes, so that a circle smaller than a pixel still leaves a dot.
-    plotPoint(cx - r, cy, rgb);
-    plotPoint(cx + r, cy, rgb);
-    plotPoint(cx, cy - r, rgb);
-    plotPoint(cx, cy + r, rgb);
     update();
+}
+
+void Canvas::drawStroke(QImage& image, const Stroke& stroke, double pixelsPerTwip, double penScale)
+{
+    Pen pen = stroke.pen;
+    pen.width = std::max(1, static_cast<int>(std::lround(pen.width * penScale)));
+    if (stroke.circle) {
+        rasteriseCircle(image, pen, stroke.x1 * pixelsPerTwip, stroke.y1 * pixelsPerTwip, stroke.x2 * pixelsPerTwip);
+    } else {
+        rasteriseLine(image, pen, stroke.x1 * pixelsPerTwip, stroke.y1 * pixelsPerTwip, stroke.x2 * pixelsPerTwip,
+                      stroke.y2 * pixelsPerTwip);
+    }
+}
+
+QPointF Canvas::twipsAt(QPointF position) const
+{
+    const QRect area = contentsRect();
+    const QPointF inArea = position - area.topLeft();
+    return {inArea.x() * image_.width() / area.width() * kTwipsPerPixel,
+            inArea.y() * image_.height() / area.height() * kTwipsPerPixel};
+}
+
+QSize Canvas::devicePixels() const
+{
+    const double ratio = devicePixelRatioF();
+    const QSize area = contentsRect().size();
+    return {static_cast<int>(std::lround(area.width() * ratio)), static_cast<int>(std::lround(area.height() * ratio))};
+}
+
+const QImage& Canvas::sharpImage()
+{
+    const QSize wanted = devicePixels();
+    if (sharp_.size() == wanted) {
+        return sharp_;
+    }
+    if (!strokesComplete_ || wanted.isEmpty()) {
+        sharp_ = image_.scaled(wanted.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return sharp_;
+    }
+    sharp_ = QImage(wanted, QImage::Format_RGB32);
+    sharp_.fill(background_);
+    // The same scale both ways, so that a circle stays round.
+    const double scale = static_cast<double>(wanted.width()) / image_.width();
+    for (const Stroke& stroke : strokes_) {
+        drawStroke(sharp_, stroke, scale / kTwipsPerPixel, scale);
+    }
+    return sharp_;
 }
 
 void Canvas::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), image_);
+    if (devicePixels() == image_.size()) {
+        painter.drawImage(contentsRect().topLeft(), image_);
+    } else {
+        painter.drawImage(QRectF(contentsRect()), sharpImage());
+    }
     paintMarks(painter);
     drawFrame(&painter);
 }
@@ -184,73 +139,23 @@ void Canvas::setMarks(const QList<QPointF>& twips, const QColor& colour)
     update();
 }
 
+// Over the image in the widget's own units, which differ from the drawing's
+// pixels when the window is drawn smaller.
 void Canvas::paintMarks(QPainter& painter) const
 {
-    if (marks_.isEmpty()) {
+    if (marks_.isEmpty() || image_.width() == 0) {
         return;
     }
+    const QRectF area(contentsRect());
+    const double scale = area.width() / image_.width();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(markColour_);
-    const QPointF origin = contentsRect().topLeft();
     for (const QPointF& point : marks_) {
-        painter.drawEllipse(origin + point / kTwipsPerPixel, kMarkRadius, kMarkRadius);
+        painter.drawEllipse(area.topLeft() + point / kTwipsPerPixel * scale, kMarkRadius * scale, kMarkRadius * scale);
     }
     painter.restore();
-}
-
-// A pen of width w centred on a point covers w pixels; the first is `left`.
-void Canvas::stamp(int left, int top, QRgb colour)
-{
-    const int right = std::min(left + penWidth_, image_.width());
-    const int bottom = std::min(top + penWidth_, image_.height());
-    for (int y = std::max(top, 0); y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = std::max(left, 0); x < right; ++x) {
-            line[x] = colour;
-        }
-    }
-}
-
-void Canvas::plotPoint(double x, double y, QRgb colour)
-{
-    if (std::isfinite(x) && std::isfinite(y) && reachOf(image_, penWidth_).contains(x, y)) {
-        stamp(firstCovered(x, penWidth_), firstCovered(y, penWidth_), colour);
-    }
-}
-
-void Canvas::rasterise(double x1, double y1, double x2, double y2, QRgb colour)
-{
-    Segment segment{x1, y1, x2, y2};
-    if (!clipToBox(segment, reachOf(image_, penWidth_))) {
-        return;
-    }
-    // Bresenham between the covered pixels of the two (now nearby) ends.
-    int x = firstCovered(segment.x1, penWidth_);
-    int y = firstCovered(segment.y1, penWidth_);
-    const int endX = firstCovered(segment.x2, penWidth_);
-    const int endY = firstCovered(segment.y2, penWidth_);
-    const int spanX = std::abs(endX - x);
-    const int spanY = -std::abs(endY - y);
-    const int stepX = x < endX ? 1 : -1;
-    const int stepY = y < endY ? 1 : -1;
-    int error = spanX + spanY;
-    for (;;) {
-        stamp(x, y, colour);
-        if (x == endX && y == endY) {
-            return;
-        }
-        const int doubled = 2 * error;
-        if (doubled >= spanY) {
-            error += spanY;
-            x += stepX;
-        }
-        if (doubled <= spanX) {
-            error += spanX;
-            y += stepY;
-        }
-    }
 }
 
 Canvas* addCanvas(QWidget* parent, const QString& name, TwipsBox box, const QColor& background)

@@ -4,11 +4,15 @@
 // a paint only copies the image, so nothing drawn is lost while the window is
 // hidden, covered or not yet shown.
 //
-// Coordinates may be anything a user's numbers produce: every segment and
-// circle is clipped in double precision before any pixel is touched, and a
-// shape with an infinite or NaN coordinate is skipped.
+// The image keeps its size in pixels whatever the screen: when the window is
+// drawn smaller to fit a small screen, or the screen has more than one device
+// pixel to a pixel, the same strokes are also drawn into a second image at
+// the screen's resolution, so curves stay as sharp as the text.
+//
+// Coordinates may be anything a user's numbers produce (see Raster.h).
 
 #include "Controls.h"
+#include "Raster.h"
 
 #include <QColor>
 #include <QFrame>
@@ -17,6 +21,7 @@
 #include <QPointF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -42,8 +47,11 @@ public:
     void setMarks(const QList<QPointF>& twips, const QColor& colour);
     const QList<QPointF>& marks() const { return marks_; }
 
+    // The drawing in pixels of 15 twips, as saved and copied.
     const QImage& image() const { return image_; }
     const QColor& background() const { return background_; }
+    // The twips of the drawing under a point of the widget.
+    QPointF twipsAt(QPointF position) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,12 +61,31 @@ private:
     void plotPoint(double x, double y, QRgb colour);
     void rasterise(double x1, double y1, double x2, double y2, QRgb colour);
     void paintMarks(QPainter& painter) const;
+    struct Stroke {
+        bool circle = false;
+        double x1 = 0;  // a circle's centre and radius in x1, y1, x2
+        double y1 = 0;
+        double x2 = 0;
+        double y2 = 0;
+        Pen pen;
+    };
+
+    void record(const Stroke& stroke);
+    static void drawStroke(QImage& image, const Stroke& stroke, double pixelsPerTwip, double penScale);
+    // The screen-resolution image for the size the drawing area has now.
+    const QImage& sharpImage();
+    QSize devicePixels() const;
 
     QColor background_;
     QImage image_;
     int penWidth_ = 1;
     QList<QPointF> marks_;
     QColor markColour_;
+    // Everything drawn since the last clear, to draw it again at another
+    // resolution; past kMostStrokes the sharp image is the plain one enlarged.
+    std::vector<Stroke> strokes_;
+    bool strokesComplete_ = true;
+    QImage sharp_;
 };
 
 // The canvas at its place, with the sunken border of a picture box.

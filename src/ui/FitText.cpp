@@ -39,6 +39,7 @@ bool inkFits(const QLabel& label, const QFont& font)
 
 void fitFontToLabel(QLabel* label, double points)
 {
+    label->setProperty(kFittedPointsProperty, points);
     QFont font = label->font();
     for (double size = points; size >= kSmallestLegiblePoints; size -= kStepPoints) {
         font.setPointSizeF(size);

@@ -12,4 +12,8 @@ namespace molan::ui {
 // the label. Call it again whenever the text changes.
 void fitFontToLabel(QLabel* label, double points);
 
+// The label property that keeps the `points` of the last fit, so that a
+// window drawn smaller can fit the label again from its scaled size.
+inline constexpr const char* kFittedPointsProperty = "molanFittedPoints";
+
 }  // namespace molan::ui

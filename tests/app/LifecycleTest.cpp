@@ -5,6 +5,7 @@
 #include "ui/ToolWindow.h"
 #include "ui/Twips.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ class Lifecycle : public ::testing::Test {
 protected:
     Lifecycle() : registry([this] { ++endCount; })
     {
+        // Room for every window at its full size.
+        registry.setScreenRoom([] { return QSize(1920, 1080); });
         wireWindows(registry, state, dialogs);
         registry.showWindow(WindowKind::Calculator);
     }
@@ -125,6 +128,42 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithOtherWindowsOpen)
     registry.showWindow(WindowKind::Calculator);
     EXPECT_FALSE(registry.exists(WindowKind::Calculator)) << "nothing runs after the end";
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(Lifecycle, TheExplorerOpensOnceFromTheGrapherAndClosesWithIt)
+{
+    test::click(calculator(), QStringLiteral("Command4"));
+    auto* family = grapher()->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(family, nullptr);
+    family->setCurrentIndex(family->count() - 1);  // 自定义函数
+    emit family->activated(family->count() - 1);
+    grapher()->findChild<QLineEdit*>(QStringLiteral("hanshu"))->setText(QStringLiteral("sin x"));
+    test::click(grapher(), QStringLiteral("tansuo"));
+    QWidget* explorer = registry.window(WindowKind::Explorer);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_TRUE(explorer->isVisible());
+    EXPECT_EQ(explorer->windowTitle(), QStringLiteral("墨岚—数学工具—函数探索"));
+    EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("function1"))->text(), QStringLiteral("sin x"));
+
+    grapher()->findChild<QLineEdit*>(QStringLiteral("hanshu"))->setText(QStringLiteral("cos x"));
+    test::click(grapher(), QStringLiteral("tansuo"));
+    EXPECT_EQ(registry.window(WindowKind::Explorer), explorer) << "one explorer, brought to the front";
+    EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("function1"))->text(), QStringLiteral("sin x"));
+
+    grapher()->close();
+    EXPECT_FALSE(registry.exists(WindowKind::Explorer));
+    EXPECT_EQ(endCount, 0);  // the calculator is still there
+}
+
+TEST_F(Lifecycle, TheExplorerAloneOnScreenEndsTheProgramWhenClosed)
+{
+    test::click(calculator(), QStringLiteral("Command4"));
+    registry.showExplorer(QString());
+    test::click(grapher(), QStringLiteral("sisuanqi"));
+    calculator()->close();
+    EXPECT_EQ(endCount, 0);
+    registry.window(WindowKind::Explorer)->close();
+    EXPECT_EQ(endCount, 1);
 }
 
 TEST_F(Lifecycle, TheDegreeCycleOutlivesTheCalculator)

@@ -103,7 +103,11 @@ QStringList unfitTexts(const QWidget* window)
 
 class TextFits : public ::testing::Test {
 protected:
-    TextFits() : registry([] {}) { wireWindows(registry, state, dialogs); }
+    TextFits() : registry([] {})
+    {
+        registry.setScreenRoom([] { return screenRoom; });
+        wireWindows(registry, state, dialogs);
+    }
 
     QWidget* open(WindowKind kind)
     {
@@ -114,6 +118,8 @@ protected:
     test::ScriptedDialogs dialogs;
     ProgramState state;
     WindowRegistry registry;
+    // Room for every window at its full size, unless a test gives less.
+    inline static QSize screenRoom{1920, 1080};
 };
 
 TEST_F(TextFits, CalculatorEquationsAndConverterAsTheyOpen)
@@ -123,6 +129,18 @@ TEST_F(TextFits, CalculatorEquationsAndConverterAsTheyOpen)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(unfitTexts(window), QStringList()) << window->windowTitle().toStdString();
     }
+}
+
+TEST_F(TextFits, EveryWindowDrawnSmallerForASmallScreen)
+{
+    screenRoom = QSize(1024, 600);
+    for (const WindowKind kind : kAllWindowKinds) {
+        QWidget* window = open(kind);
+        ASSERT_NE(window, nullptr);
+        EXPECT_LT(window->height(), 600) << window->windowTitle().toStdString();
+        EXPECT_EQ(unfitTexts(window), QStringList()) << window->windowTitle().toStdString();
+    }
+    screenRoom = QSize(1920, 1080);
 }
 
 TEST_F(TextFits, GrapherWithEveryFamilyChosen)

@@ -75,7 +75,10 @@ TEST(Keyboard, TooltipsNameTheShortcuts)
                              Hint{u"Command36", u"键盘：-（在开头，或运算符、括号、函数名之后）"},
                              Hint{u"Command5", u"键盘：Enter 或 ="}, Hint{u"Command19", u"键盘：Backspace（退格）"},
                              Hint{u"Command20", u"键盘：Esc"}, Hint{u"comand23", u"键盘：空格"},
-                             Hint{u"Command4", u"键盘：Tab 移到此键，按空格或 Enter"}}) {
+                             Hint{u"Command4", u"键盘：Ctrl+2（在任何窗口中）"},
+                             Hint{u"Command31", u"键盘：Ctrl+3（在任何窗口中）"},
+                             Hint{u"Command38", u"键盘：Ctrl+4（在任何窗口中）"},
+                             Hint{u"Command39", u"键盘：Tab 移到此键，按空格或 Enter"}}) {
         EXPECT_EQ(child(&keypad.window(), QString::fromUtf16(hint.control))->toolTip(),
                   QString::fromUtf16(hint.tooltip));
     }

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"unmatchedBracket", u"(x］"_qs, u"第3个字符处的右括号“］”没有配对的左括号"_qs},
         MessageCase{"unclosedBar", u"2|x"_qs, u"第2个字符处的绝对值符号“|”缺少配对的“|”"_qs},
         MessageCase{"missingAtEnd", u"x²+"_qs, u"函数式末尾缺少数或x"_qs},
+        MessageCase{"strayBarAtEnd", u"x+1|"_qs, u"第4个字符处的绝对值符号“|”缺少配对的“|”"_qs},
         MessageCase{"missingInside", u"(x+)"_qs, u"第4个字符处缺少数或x"_qs},
         MessageCase{"misplaced", u"x+×2"_qs, u"第3个字符“×”的位置不对"_qs}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -63,6 +63,22 @@ TEST(ValueTable, TenthStepsLandOnTheEnd)
     EXPECT_EQ(rows.back().y, 1.0);
 }
 
+// Each row is computed at the x it shows: 0.1·3 − 0.3 is not 0 in doubles,
+// and 0.1 + 3·0.3 is not 1, but the rows show 0 and 1 and must mean them.
+TEST(ValueTable, RowsAreComputedAtTheXTheyShow)
+{
+    CompiledFormula reciprocal = compiled(u"1/x");
+    const std::vector<TableRow> poles = valueTable(reciprocal, -0.3, 0.1, 1.0);
+    ASSERT_GE(poles.size(), 4u);
+    EXPECT_EQ(poles[3].x, 0.0);
+    EXPECT_EQ(valueText(poles[3].y), u"无定义"_qs);
+    CompiledFormula floor = compiled(u"floor(x)");
+    const std::vector<TableRow> steps = valueTable(floor, 0.1, 0.3, 2.0);
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_EQ(steps[3].x, 1.0);
+    EXPECT_EQ(steps[3].y, 1.0);
+}
+
 TEST(ValueTable, StopsBeforeAnEndItDoesNotReach)
 {
     CompiledFormula line = compiled(u"2x+1");

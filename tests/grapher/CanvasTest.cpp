@@ -1,7 +1,9 @@
 #include "ImageScan.h"
 
 #include "ui/Canvas.h"
+#include "ui/WindowScale.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,23 @@ protected:
     QWidget window;
     Canvas* canvas;
 };
+
+// In a window drawn at half size the drawing is drawn again at the new size,
+// one pixel thin, while the image that is saved and tested keeps its pixels.
+TEST_F(CanvasPixels, DrawnSmallerItsStrokesAreDrawnAtTheNewSize)
+{
+    window.setFixedSize(440, 351);
+    scaleWindow(&window, 0.5);
+    ASSERT_EQ(canvas->contentsRect(), QRect(2, 2, 216, 172)) << "440 × 351 at half size, less the 2-pixel border";
+    canvas->drawLine(0, 1500, 6600, 1500);  // row 100 of the image
+    EXPECT_EQ(canvas->image().size(), QSize(436, 347));
+    EXPECT_EQ(inkedRows(200), std::vector<int>{100});
+
+    const QImage shown = canvas->grab().toImage();
+    // 100 pixels of 436 in 216: row 49.5, below the 2-pixel border.
+    EXPECT_EQ(grapher::test::rowsOf(shown, 100, kInk), std::vector<int>{51});
+    EXPECT_EQ(grapher::test::columnsOf(shown, 51, kInk).size(), 216U) << "the whole width, and no more";
+}
 
 TEST_F(CanvasPixels, ImageFillsTheBorderedDrawingArea)
 {

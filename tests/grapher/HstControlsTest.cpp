@@ -94,12 +94,13 @@ TEST_F(GrapherWindow, TheEllipsoidPictureCoversNearlyTheWholeWindow)
 
 // Nothing a person clicks or types into covers another such control; the
 // exceptions are each 刷新 button, which sits on the right end of the box it
-// resets, and 列表, which takes the place of the c row while 自定义函数 hides it.
+// resets, and 列表 and 探索, which take the place of the c row while 自定义函数 hides it.
 TEST_F(GrapherWindow, ControlsAPersonUsesDoNotOverlap)
 {
     const QList<molan::test::ControlPair> refreshOver{{"Command5", "x_min"}, {"Command6", "x_max"},
                                                       {"Command7", "a_num"}, {"Command8", "b_num"},
-                                                      {"Command9", "c_num"}, {"liebiao", "c_num"}};
+                                                      {"Command9", "c_num"}, {"liebiao", "c_num"},
+                                                      {"tansuo", "c_num"}};
     QList<QWidget*> usable;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool hideLabel = control->objectName() == "Label12" || control->objectName() == "Label13";

@@ -27,7 +27,8 @@ QList<QWidget*> ourControls(const QWidget& window)
 {
     QList<QWidget*> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (isOurs(control) && !control->isWindow()) {
+        // The controls of this window, not those of a small window it owns.
+        if (isOurs(control) && control->window() == &window) {
             controls << control;
         }
     }

@@ -20,8 +20,14 @@ public:
     void showWindow(WindowKind kind) override { calls.push_back({Request::Show, kind}); }
     void hideWindow(WindowKind kind) override { calls.push_back({Request::Hide, kind}); }
     void endProgram() override { calls.push_back({Request::End, WindowKind::Calculator}); }
+    void showExplorer(const QString& firstFunction) override
+    {
+        explorerFirstRows.push_back(firstFunction);
+        showWindow(WindowKind::Explorer);
+    }
 
     std::vector<Call> calls;
+    std::vector<QString> explorerFirstRows;
 };
 
 }  // namespace molan::test

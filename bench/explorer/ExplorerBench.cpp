@@ -1,0 +1,93 @@
+// A redraw of the explorer as dragging causes it: eight functions
+// (polynomials, trigonometric, a pole, a nested absolute value) on a
+// 1000 × 700 view, re-sampled and traced, their key points found, then
+// painted. Each iteration moves the view by a pixel so nothing is reused.
+
+#include "explorer/ExplorerScene.h"
+#include "explorer/PlotPainter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace molan::explorer;
+
+const std::vector<QString> kEight{
+    QStringLiteral("x³ − 3x"), QStringLiteral("x^2-2"),     QStringLiteral("sin x"),      QStringLiteral("cos 2x"),
+    QStringLiteral("tan x"),   QStringLiteral("1/(x-1)"),   QStringLiteral("|2|x|-1|"),   QStringLiteral("x^4/10-x^2")};
+
+PlotLook look()
+{
+    PlotLook l;
+    for (int i = 0; i < kMaxRows; ++i) {
+        l.rowColours.push_back(QColor::fromHsv(i * 45, 200, 200));
+    }
+    return l;
+}
+
+void SceneUpdate(benchmark::State& state)
+{
+    ExplorerScene scene;
+    scene.setRows(kEight);
+    ExplorerView view(1000, 700);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        benchmark::DoNotOptimize(scene.keyPoints().data());
+    }
+    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+}
+
+void SceneUpdateAndPaint(benchmark::State& state)
+{
+    ExplorerScene scene;
+    scene.setRows(kEight);
+    ExplorerView view(1000, 700);
+    const PlotLook colours = look();
+    QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        QPainter painter(&image);
+        paintPlot(painter, view, scene, colours);
+    }
+}
+
+// The hardest case for the search: eight fast waves crossing each other
+// hundreds of times in view, so the candidate limits bound the work.
+void FastWavesUpdate(benchmark::State& state)
+{
+    ExplorerScene scene;
+    std::vector<QString> waves;
+    for (int i = 0; i < kMaxRows; ++i) {
+        waves.push_back(QStringLiteral("sin(%1x)").arg(40 + i));
+    }
+    scene.setRows(waves);
+    ExplorerView view(1000, 700);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        benchmark::DoNotOptimize(scene.keyPoints().data());
+    }
+    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+}
+
+}  // namespace
+
+BENCHMARK(FastWavesUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneUpdateAndPaint)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

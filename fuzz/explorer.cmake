@@ -1,0 +1,1 @@
+molan_add_fuzzer(fuzz_explorer LIBS molan_explorer_window SOURCES ExplorerFuzzer.cpp)

@@ -1,0 +1,83 @@
+#include "KeyPointText.h"
+
+#include "formula/ValueText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace molan::explorer {
+namespace {
+
+using formula::valueText;
+
+QString kindName(KeyPointKind kind)
+{
+    switch (kind) {
+    case KeyPointKind::Zero: return QStringLiteral("零点");
+    case KeyPointKind::Maximum: return QStringLiteral("极大值");
+    case KeyPointKind::Minimum: return QStringLiteral("极小值");
+    case KeyPointKind::YIntercept: return QStringLiteral("与y轴交点");
+    case KeyPointKind::Intersection: return QStringLiteral("交点");
+    case KeyPointKind::Asymptote: return QStringLiteral("渐近线");
+    }
+    return {};
+}
+
+double distanceFromCentre(const KeyPoint& p, const ViewRect& v)
+{
+    const double dx = (p.x - (v.xMin + v.xMax) / 2.0) / (v.xMax - v.xMin);
+    const double dy = p.kind == KeyPointKind::Asymptote ? 0.0 : (p.y - (v.yMin + v.yMax) / 2.0) / (v.yMax - v.yMin);
+    const double d = std::hypot(dx, dy);
+    return std::isfinite(d) ? d : HUGE_VAL;
+}
+
+}  // namespace
+
+QString rowName(int row)
+{
+    static const char16_t kSubscripts[] = u"₀₁₂₃₄₅₆₇₈₉";
+    QString name = QStringLiteral("y");
+    for (const QChar digit : QString::number(row + 1)) {
+        name += QChar(kSubscripts[digit.unicode() - u'0']);
+    }
+    return name;
+}
+
+QString keyPointText(const KeyPoint& point)
+{
+    QString who = rowName(point.row);
+    if (point.kind == KeyPointKind::Intersection) {
+        who += u' ' + rowName(point.otherRow);
+    }
+    const QString what = who + u' ' + kindName(point.kind);
+    if (point.kind == KeyPointKind::Asymptote) {
+        return what + QStringLiteral(" x = ") + valueText(point.x);
+    }
+    return what + QStringLiteral(" (") + valueText(point.x) + QStringLiteral(", ") + valueText(point.y) + u')';
+}
+
+std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const ViewRect& view)
+{
+    std::stable_sort(points.begin(), points.end(), [&view](const KeyPoint& a, const KeyPoint& b) {
+        return distanceFromCentre(a, view) < distanceFromCentre(b, view);
+    });
+    return points;
+}
+
+QString leftOutText(int count) { return QStringLiteral("另有 %1 个关键点未列出（放大可看到）").arg(count); }
+
+QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound)
+{
+    QStringList lines;
+    const int listed = std::min(static_cast<int>(points.size()), kMaxListedKeyPoints);
+    for (int i = 0; i < listed; ++i) {
+        lines << keyPointText(points[i]);
+    }
+    const int leftOut = static_cast<int>(points.size()) - listed + std::max(notFound, 0);
+    if (leftOut > 0) {
+        lines << leftOutText(leftOut);
+    }
+    return lines;
+}
+
+}  // namespace molan::explorer
