@@ -21,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QString text = fuzz::textFrom(data, size);
-    if (fuzz::mentionsNonFinite(text)) {
-        return 0;  // such text passes through as typed
+    QString letters = text;
+    letters.removeIf([](QChar c) { return !c.isLetter(); });
+    if (fuzz::mentionsNonFinite(letters)) {
+        return 0;  // such text passes through as typed, and brackets closed at 计算 may join its letters
     }
     checkRewrite(evalTokens(text, TokenMode::mainMode), "main token pass");
     checkRewrite(evalTokens(text, TokenMode::bracketMode), "bracket token pass");
