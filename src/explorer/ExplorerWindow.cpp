@@ -222,9 +222,15 @@ void ExplorerWindow::removeRow(int row)
     if (row < 0 || row >= rowCount()) {
         return;
     }
-    // Deleted later: the row's own button may be the one being pressed.
-    rows_[row].frame->hide();
-    rows_[row].frame->deleteLater();
+    // Deleted later: the row's own button may be the one being pressed. Its
+    // names go now, so nothing finds the old y₁ while it waits.
+    QWidget* removed = rows_[row].frame;
+    removed->hide();
+    for (QObject* part : removed->findChildren<QObject*>()) {
+        part->setObjectName(QString());
+    }
+    removed->setObjectName(QString());
+    removed->deleteLater();
     rows_.erase(rows_.begin() + row);
     renameRows();
     rowsChanged();

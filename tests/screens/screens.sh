@@ -18,45 +18,13 @@ app=""
 xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$workdir"' EXIT
 
-fail() {
-  echo "$1"; cat "$workdir/molan.log" 2>/dev/null; exit 1
-}
-
-for tool in Xvfb xwininfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "screen test needs $tool (scripts/setup installs it)"; exit 1; }
-done
-
-# start_screen WIDTHxHEIGHT: a fresh X server of that size on $DISPLAY.
-start_screen() {
-  [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
-  Xvfb ":$display_number" -screen 0 "$1x24" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$display_number"
-  for _ in $(seq 50); do
-    xwininfo -root >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "Xvfb did not start at $1"
-}
+. "$(dirname "$0")/../support/x_session.sh"
+require_tools Xvfb xwininfo xdotool
 
 screenshot() {
   if [ -n "${MOLAN_SCREENSHOTS:-}" ] && command -v import >/dev/null; then
     import -window root "$MOLAN_SCREENSHOTS/$1.png"
   fi
-}
-
-window_id() {
-  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{ print $1; exit }'
-}
-
-wait_for_window() {
-  for _ in $(seq "$2"); do
-    id=$(window_id "$1")
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # A field of xwininfo for the window: "Height", "Absolute upper-left Y" …

@@ -11,39 +11,12 @@ converter='墨岚—数学工具—进制转换器'
 display_number=$(( 90 + $$ % 100 ))
 workdir=$(mktemp -d)
 app=""
+xvfb=""
 trap 'kill $app "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
 
-fail() {
-  echo "$1"; cat "$workdir/molan.log" 2>/dev/null; exit 1
-}
-
-for tool in Xvfb xwininfo xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "smoke test needs $tool (scripts/setup installs it)"; exit 1; }
-done
-
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do
-  xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.1
-done
-
-# The X window id of the top-level window with this exact caption, if shown.
-window_id() {
-  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{ print $1; exit }'
-}
-
-# Waits up to $2 tenths of a second for the window captioned $1.
-wait_for_window() {
-  for _ in $(seq "$2"); do
-    id=$(window_id "$1")
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/x_session.sh"
+require_tools Xvfb xwininfo xdotool xclip
+start_screen 1280x1024
 
 QT_QPA_PLATFORM=xcb "$program" >"$workdir/molan.log" 2>&1 &
 app=$!
