@@ -1,5 +1,6 @@
 #include "KeyPointText.h"
 
+#include "formula/ScriptDigits.h"
 #include "formula/ValueText.h"
 
 #include <algorithm>
@@ -35,12 +36,7 @@ double distanceFromCentre(const KeyPoint& p, const ViewRect& v)
 
 QString rowName(int row)
 {
-    static const char16_t kSubscripts[] = u"₀₁₂₃₄₅₆₇₈₉";
-    QString name = QStringLiteral("y");
-    for (const QChar digit : QString::number(row + 1)) {
-        name += QChar(kSubscripts[digit.unicode() - u'0']);
-    }
-    return name;
+    return QStringLiteral("y") + formula::subscriptDigits(QString::number(row + 1));
 }
 
 QString keyPointText(const KeyPoint& point)

@@ -1,6 +1,7 @@
 #include "FormulaReading.h"
 
 #include "FormulaMessages.h"
+#include "ScriptDigits.h"
 
 #include <algorithm>
 
@@ -10,25 +11,6 @@ namespace {
 using Kind = FormulaNode::Kind;
 
 const QString kMinus = QStringLiteral("−");
-
-QString superscriptDigits(const QString& digits)
-{
-    static const char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString out;
-    for (const QChar c : digits) {
-        out += c == u'-' ? QChar(u'⁻') : QChar(kSuperscripts[c.unicode() - u'0']);
-    }
-    return out;
-}
-
-QString subscriptDigits(const QString& digits)
-{
-    QString out;
-    for (const QChar c : digits) {
-        out += QChar(static_cast<char16_t>(0x2080 + (c.unicode() - u'0')));
-    }
-    return out;
-}
 
 bool wholeDigits(const QString& digits)
 {

@@ -1,5 +1,7 @@
 #include "ValueText.h"
 
+#include "ScriptDigits.h"
+
 #include <cmath>
 
 namespace molan::formula {
@@ -7,20 +9,6 @@ namespace {
 
 constexpr double kShownAsZero = 1e-10;
 constexpr int kSignificantDigits = 10;
-
-QString superscript(QStringView digits)
-{
-    static const char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString out;
-    for (const QChar c : digits) {
-        if (c == u'-') {
-            out += QChar(u'⁻');
-        } else if (c >= u'0' && c <= u'9') {
-            out += QChar(kSuperscripts[c.unicode() - u'0']);
-        }
-    }
-    return out;
-}
 
 // Shortest "g" form with 10 digits; "1.5e+12" style exponents.
 QString shortForm(double value)
@@ -54,7 +42,7 @@ QString valueText(double value)
         while (digits.size() > 1 && digits.startsWith(u'0')) {
             digits = digits.mid(1);
         }
-        shown = form.left(exponentAt) + QStringLiteral("×10") + superscript(sign + digits.toString());
+        shown = form.left(exponentAt) + QStringLiteral("×10") + superscriptDigits(sign + digits.toString());
     }
     if (shown.startsWith(u'-')) {
         shown[0] = QChar(u'−');
