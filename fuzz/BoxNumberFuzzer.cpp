@@ -6,7 +6,7 @@
 
 #include "base/BoxNumber.h"
 #include "base/NumberText.h"
-#include "equations/DeterminantEntries.h"
+#include "equations/core/DeterminantEntries.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 #include "NullNavigation.h"
 #include "RecordingDialogs.h"
 
-#include "calculator/JsqWindow.h"
+#include "calculator/window/JsqWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 
 #include "FuzzSupport.h"
 
-#include "calculator/BufferEvaluation.h"
-#include "calculator/EvalFlat.h"
-#include "calculator/EvalTokens.h"
+#include "calculator/core/BufferEvaluation.h"
+#include "calculator/core/EvalFlat.h"
+#include "calculator/core/EvalTokens.h"
 
 using namespace molan;
 using namespace molan::calculator;

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "RecordingDialogs.h"
 
-#include "equations/HlsWindow.h"
+#include "equations/window/HlsWindow.h"
 
 #include <QDir>
 #include <QLineEdit>

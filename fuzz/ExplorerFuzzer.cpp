@@ -8,11 +8,11 @@
 
 #include "FuzzSupport.h"
 
-#include "explorer/AxisTicks.h"
-#include "explorer/ExplorerScene.h"
-#include "explorer/KeyPointText.h"
-#include "explorer/PlotPainter.h"
-#include "explorer/PointerText.h"
+#include "explorer/core/AxisTicks.h"
+#include "explorer/core/ExplorerScene.h"
+#include "explorer/core/KeyPointText.h"
+#include "explorer/window/PlotPainter.h"
+#include "explorer/core/PointerText.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include "GrapherHarness.h"
 
-#include "grapher/Catalogue.h"
+#include "grapher/core/Catalogue.h"
 
 #include <QComboBox>
 

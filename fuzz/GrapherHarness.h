@@ -5,7 +5,7 @@
 #include "NullNavigation.h"
 #include "RecordingDialogs.h"
 
-#include "grapher/HstWindow.h"
+#include "grapher/window/HstWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 #include "FuzzSupport.h"
 
 #include "base/NumberText.h"
-#include "radix/BitRegrouping.h"
-#include "radix/DigitCharacters.h"
-#include "radix/RadixConversion.h"
+#include "radix/core/BitRegrouping.h"
+#include "radix/core/DigitCharacters.h"
+#include "radix/core/RadixConversion.h"
 
 #include <array>
 #include <cstdlib>

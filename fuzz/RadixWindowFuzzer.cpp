@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 #include "RecordingDialogs.h"
 
-#include "radix/ShsqWindow.h"
+#include "radix/window/ShsqWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 // walks all 362,880 permutations. ByText is the expansion through the listed
 // permutation text, for comparison.
 
-#include "equations/DeterminantOrder.h"
+#include "equations/core/DeterminantOrder.h"
 #include "reference/LeibnizByText.h"
-#include "equations/LeibnizDeterminant.h"
+#include "equations/core/LeibnizDeterminant.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // 1000 × 700 view, re-sampled and traced, their key points found, then
 // painted. Each iteration moves the view by a pixel so nothing is reused.
 
-#include "explorer/ExplorerScene.h"
-#include "explorer/PlotPainter.h"
+#include "explorer/core/ExplorerScene.h"
+#include "explorer/window/PlotPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The ellipsoid surface area: a sphere (the smallest grid, 121 × 121) and the
 // worst case, semi-axes so unequal that the grid has 4,121 × 4,121 samples.
 
-#include "grapher/EllipseCalculations.h"
+#include "grapher/core/EllipseCalculations.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "AppWiring.h"
 
-#include "calculator/JsqWindow.h"
-#include "equations/HlsWindow.h"
-#include "explorer/ExplorerWindow.h"
-#include "grapher/HstWindow.h"
-#include "radix/ShsqWindow.h"
+#include "calculator/window/JsqWindow.h"
+#include "equations/window/HlsWindow.h"
+#include "explorer/window/ExplorerWindow.h"
+#include "grapher/window/HstWindow.h"
+#include "radix/window/ShsqWindow.h"
 
 namespace molan {
 

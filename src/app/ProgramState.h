@@ -2,10 +2,10 @@
 // Everything that lives for the whole run: each window kind's own variables
 // and the few program-wide values. Windows come and go; this stays.
 
-#include "calculator/CalculatorState.h"
-#include "equations/EquationsState.h"
-#include "grapher/GrapherState.h"
-#include "radix/ConverterState.h"
+#include "calculator/core/CalculatorState.h"
+#include "equations/core/EquationsState.h"
+#include "grapher/core/GrapherState.h"
+#include "radix/window/ConverterState.h"
 
 namespace molan {
 

@@ -1,5 +1,5 @@
 #include "app/AppWiring.h"
-#include "calculator/JsqWindow.h"
+#include "calculator/window/JsqWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 #include "ui/ToolWindow.h"

@@ -1,7 +1,7 @@
 // The two evaluations of the calculator's buffer, on the core: 计算 and the
 // reduction of the innermost bracket by a closing key.
 
-#include "calculator/BufferEvaluation.h"
+#include "calculator/core/BufferEvaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calculator/ClipboardText.h"
+#include "calculator/core/ClipboardText.h"
 
 #include <gtest/gtest.h>
 

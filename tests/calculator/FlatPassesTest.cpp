@@ -1,7 +1,7 @@
-#include "calculator/ChengF.h"
-#include "calculator/EvalFlat.h"
+#include "calculator/core/ChengF.h"
+#include "calculator/core/EvalFlat.h"
 #include "base/JCF.h"
-#include "calculator/JiaF.h"
+#include "calculator/core/JiaF.h"
 
 #include "base/NumberText.h"
 

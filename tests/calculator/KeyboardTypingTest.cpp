@@ -1,6 +1,6 @@
 // Typed characters to keys, on a small table of keyboard forms.
 
-#include "calculator/KeyboardTyping.h"
+#include "calculator/core/KeyboardTyping.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A calculator window on the offscreen platform, pressed key by key with the
 // faces a user reads ("5", "+", "sin", "←" …).
 
-#include "calculator/JsqWindow.h"
+#include "calculator/window/JsqWindow.h"
 #include "support/RecordingNavigation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"

@@ -1,6 +1,6 @@
 #include "KeypadHarness.h"
 
-#include "calculator/HelpText.h"
+#include "calculator/core/HelpText.h"
 #include "ui/Twips.h"
 
 #include <QAccessible>

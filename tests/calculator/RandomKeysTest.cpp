@@ -4,7 +4,7 @@
 
 #include "KeypadHarness.h"
 
-#include "calculator/ErrorMessages.h"
+#include "calculator/window/ErrorMessages.h"
 
 #include "base/NumberText.h"
 

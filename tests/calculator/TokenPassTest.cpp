@@ -1,4 +1,4 @@
-#include "calculator/EvalTokens.h"
+#include "calculator/core/EvalTokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SolverCase.h"
 
-#include "equations/CubicRootPolish.h"
+#include "equations/core/CubicRootPolish.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "equations/DeterminantEntries.h"
-#include "equations/DeterminantOrder.h"
-#include "equations/Dg.h"
+#include "equations/core/DeterminantEntries.h"
+#include "equations/core/DeterminantOrder.h"
+#include "equations/core/Dg.h"
 #include "reference/LeibnizByText.h"
-#include "equations/LeibnizDeterminant.h"
-#include "equations/Plsx.h"
+#include "equations/core/LeibnizDeterminant.h"
+#include "equations/core/Plsx.h"
 
 #include <gtest/gtest.h>
 

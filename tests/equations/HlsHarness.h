@@ -2,7 +2,7 @@
 // An equation window on the offscreen platform with scripted dialogs: type
 // into boxes by name, press buttons, click labels, read the log.
 
-#include "equations/HlsWindow.h"
+#include "equations/window/HlsWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 

@@ -2,9 +2,9 @@
 // One row of a solver table: the solver called with its coefficients, and
 // every line of the text it appends to the log (split at CR LF).
 
-#include "equations/CubicSolver.h"
-#include "equations/LinearSystemSolver.h"
-#include "equations/QuadraticSolver.h"
+#include "equations/core/CubicSolver.h"
+#include "equations/core/LinearSystemSolver.h"
+#include "equations/core/QuadraticSolver.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // Tick steps of 1, 2 or 5 × 10ⁿ and multiples of π/2, with their labels.
 
-#include "explorer/AxisTicks.h"
+#include "explorer/core/AxisTicks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // helpers that act on it as a person does: typing into a row, wheel and
 // mouse on the plot, keys, accessibility actions.
 
-#include "explorer/ExplorerWindow.h"
-#include "explorer/PlotWidget.h"
+#include "explorer/window/ExplorerWindow.h"
+#include "explorer/window/PlotWidget.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 

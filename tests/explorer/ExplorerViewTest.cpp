@@ -1,7 +1,7 @@
 // The explorer's view: Home, zoom about a point, one-axis zoom, panning and
 // the limits past which it refuses to go.
 
-#include "explorer/ExplorerView.h"
+#include "explorer/core/ExplorerView.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ExplorerHarness.h"
 
-#include "explorer/RowColours.h"
+#include "explorer/window/RowColours.h"
 
 #include <QClipboard>
 #include <QDir>

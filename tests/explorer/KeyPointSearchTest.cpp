@@ -2,8 +2,8 @@
 // zeros (crossing, touching, at the range's end), extrema, the y-intercept,
 // intersections (crossing and touching), asymptotes, and ranges with none.
 
-#include "explorer/KeyPointSearch.h"
-#include "explorer/KeyPointText.h"
+#include "explorer/core/KeyPointSearch.h"
+#include "explorer/core/KeyPointText.h"
 
 #include <gtest/gtest.h>
 

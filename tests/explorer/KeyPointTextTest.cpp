@@ -1,6 +1,6 @@
 // The key-point list: the item texts, nearest the centre first, at most 50.
 
-#include "explorer/KeyPointText.h"
+#include "explorer/core/KeyPointText.h"
 
 #include <gtest/gtest.h>
 

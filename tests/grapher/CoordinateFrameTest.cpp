@@ -1,6 +1,6 @@
 #include "RecordingSurface.h"
 
-#include "grapher/CoordinateFrame.h"
+#include "grapher/core/CoordinateFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "base/NumberText.h"
-#include "grapher/EllipseCalculations.h"
+#include "grapher/core/EllipseCalculations.h"
 
 #include <gtest/gtest.h>
 

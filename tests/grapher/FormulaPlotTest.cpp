@@ -4,8 +4,8 @@
 
 #include "RecordingSurface.h"
 
-#include "grapher/FormulaPlot.h"
-#include "grapher/PointerCoordinates.h"
+#include "grapher/core/FormulaPlot.h"
+#include "grapher/core/PointerCoordinates.h"
 
 #include <gtest/gtest.h>
 

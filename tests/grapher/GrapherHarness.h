@@ -3,7 +3,7 @@
 // family, fill the boxes, press buttons and look at canvas pixels (positions
 // in canvas twips, 15 to a pixel).
 
-#include "grapher/HstWindow.h"
+#include "grapher/window/HstWindow.h"
 #include "support/RecordingNavigation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"

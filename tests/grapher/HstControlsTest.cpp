@@ -2,7 +2,7 @@
 // messages of 作图, the field resets, the pictures and the calculator panels.
 #include "GrapherHarness.h"
 
-#include "grapher/EllipsoidPicture.h"
+#include "grapher/window/EllipsoidPicture.h"
 #include "support/LayoutChecks.h"
 
 #include <QAbstractButton>

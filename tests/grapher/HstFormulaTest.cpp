@@ -6,7 +6,7 @@
 #include "ImageScan.h"
 
 #include "base/FullWidth.h"
-#include "grapher/FormulaPlot.h"
+#include "grapher/core/FormulaPlot.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,7 +3,7 @@
 // interfaces, and the mouse wheel, which the list takes only with the focus.
 #include "GrapherHarness.h"
 
-#include "grapher/Catalogue.h"
+#include "grapher/core/Catalogue.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The window's texts and titles for the problems 作图's checks report and for
 // the plots it refuses.
-#include "grapher/HstMessages.h"
+#include "grapher/window/HstMessages.h"
 
 #include "base/Dialogs.h"
 

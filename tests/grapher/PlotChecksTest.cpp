@@ -1,5 +1,5 @@
-#include "grapher/Catalogue.h"
-#include "grapher/PlotChecks.h"
+#include "grapher/core/Catalogue.h"
+#include "grapher/core/PlotChecks.h"
 
 #include <gtest/gtest.h>
 

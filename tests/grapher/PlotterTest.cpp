@@ -1,8 +1,8 @@
 #include "RecordingSurface.h"
 
-#include "grapher/Catalogue.h"
-#include "grapher/CoordinateFrame.h"
-#include "grapher/Plotter.h"
+#include "grapher/core/Catalogue.h"
+#include "grapher/core/CoordinateFrame.h"
+#include "grapher/core/Plotter.h"
 
 #include <gtest/gtest.h>
 

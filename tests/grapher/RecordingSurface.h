@@ -1,7 +1,7 @@
 #pragma once
 // A drawing surface that keeps everything a plot does to it.
 
-#include "grapher/GraphSurface.h"
+#include "grapher/core/GraphSurface.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "radix/BaseRoute.h"
-#include "radix/BitRegrouping.h"
-#include "radix/FailureText.h"
-#include "radix/InputRules.h"
+#include "radix/core/BaseRoute.h"
+#include "radix/core/BitRegrouping.h"
+#include "radix/core/FailureText.h"
+#include "radix/core/InputRules.h"
 
 #include "RowName.h"
 

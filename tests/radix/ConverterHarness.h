@@ -2,7 +2,7 @@
 // A converter window on the offscreen platform, driven with real key and
 // mouse events and read through its named controls.
 
-#include "radix/ShsqWindow.h"
+#include "radix/window/ShsqWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetDriver.h"
 

@@ -1,4 +1,4 @@
-#include "radix/RadixConversion.h"
+#include "radix/core/RadixConversion.h"
 
 #include "RowName.h"
 

@@ -3,7 +3,7 @@
 #include "support/LayoutChecks.h"
 #include "RowName.h"
 
-#include "radix/BaseRoute.h"
+#include "radix/core/BaseRoute.h"
 #include "ui/Twips.h"
 
 #include <QAccessible>

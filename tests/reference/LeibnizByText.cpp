@@ -1,7 +1,7 @@
 #include "LeibnizByText.h"
 
-#include "equations/Dg.h"
-#include "equations/Plsx.h"
+#include "equations/core/Dg.h"
+#include "equations/core/Plsx.h"
 #include "base/JCF.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 // leibnizDeterminant is held to in tests and the benchmark, and is not part of
 // the program.
 
-#include "equations/SquareMatrix.h"
+#include "equations/core/SquareMatrix.h"
 
 #include <QString>
 

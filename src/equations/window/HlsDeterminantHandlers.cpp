@@ -1,0 +1,102 @@
+// The determinant buttons: Command7 asks for the order, Command8 evaluates the
+// entries of Text32, appends the value to the result file and to the log.
+
+#include "HlsWindow.h"
+
+#include "equations/core/DeterminantEntries.h"
+#include "equations/core/DeterminantOrder.h"
+#include "HlsMessages.h"
+#include "equations/core/LeibnizDeterminant.h"
+#include "equations/core/ResultFile.h"
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <optional>
+
+namespace molan::equations {
+namespace {
+
+// The message for a refused order; empty for an accepted one.
+QString orderRefusal(OrderVerdict verdict)
+{
+    switch (verdict) {
+    case OrderVerdict::BelowTwo:
+        return messages::kOrderBelowTwo;
+    case OrderVerdict::AboveNine:
+        return messages::kOrderAboveNine;
+    case OrderVerdict::NotWhole:
+        return messages::kOrderNotWhole;
+    case OrderVerdict::Accepted:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void HlsWindow::Command7_Click()
+{
+    const bool computeKeyWasOn = Command8->isEnabled();
+    const double orderBefore = determinant_.detOrder;
+    Command8->setEnabled(true);
+    // The box returns until an acceptable order is typed or it is cancelled.
+    for (;;) {
+        const std::optional<QString> answer = dialogs_.askTextOrCancel(messages::kAskOrder, messages::kInputTitle);
+        if (!answer) {
+            // Cancel or the close box: the window is as it was before the button.
+            determinant_.detOrder = orderBefore;
+            Command8->setEnabled(computeKeyWasOn);
+            return;
+        }
+        determinant_.detOrder = parseLeadingNumber(*answer);
+        const QString refusal = orderRefusal(judgeOrder(determinant_.detOrder));
+        if (refusal.isEmpty()) {
+            break;
+        }
+        dialogs_.showMessage(refusal, MessageStyle::Critical, messages::kHintTitle);
+    }
+    determinant_.detDigits = orderDigits(static_cast<int>(determinant_.detOrder));
+    dialogs_.showMessage(messages::kEnterEntries, MessageStyle::Plain, messages::kHintTitle);
+    // The entries are typed next, so the keys go there.
+    Text32->setFocus(Qt::OtherFocusReason);
+}
+
+void HlsWindow::Command8_Click()
+{
+    closeQuarticPicture();
+    const std::optional<std::int32_t> order = roundToInteger(determinant_.detOrder, IntWidth::Int16);
+    if (!order || judgeOrder(determinant_.detOrder) != OrderVerdict::Accepted) {
+        return;
+    }
+    const EntriesRead entries = readEntries(Text32->toPlainText(), *order);
+    switch (entries.problem) {
+    case EntryProblem::WrongCount:
+        dialogs_.showMessage(messages::wrongEntryCount(determinant_.detOrder), MessageStyle::Critical,
+                             messages::kSystemTitle);
+        return;
+    case EntryProblem::NotANumber:
+        dialogs_.showMessage(messages::entryNotANumber(entries.badEntry / *order + 1, entries.badEntry % *order + 1,
+                                                       entries.badText),
+                             MessageStyle::Warning, messages::kHintTitle);
+        return;
+    case EntryProblem::None:
+        break;
+    }
+    const double value = leibnizDeterminant(entries.matrix);
+    if (!std::isfinite(value)) {
+        dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
+        return;
+    }
+    const QString path = resultFilePath();
+    if (!appendResultLine(path, value)) {
+        dialogs_.showMessage(messages::resultFileFailed(path), MessageStyle::Warning, messages::kHintTitle);
+    }
+    appendToLog(QStringLiteral("\r\n你输入的行列式计算结果为：") + formatNumber(value) +
+                QStringLiteral("\r\n若想直接求解任意线性方程组,\r\n请按四次方程“求根”键\r\n"));
+}
+
+}  // namespace molan::equations

@@ -1,0 +1,110 @@
+// What the explorer does when a row, the view or the pointer changes.
+
+#include "ExplorerWindow.h"
+
+#include "explorer/core/KeyPointText.h"
+#include "PlotWidget.h"
+#include "explorer/core/PointerText.h"
+#include "formula/ValueText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolTip>
+
+namespace molan::explorer {
+namespace {
+
+QString limitText(ViewLimit limit)
+{
+    switch (limit) {
+    case ViewLimit::TooDeep: return QStringLiteral("不能再放大：再放大，相邻像素的坐标用双精度数已分不清");
+    case ViewLimit::TooWide: return QStringLiteral("不能再缩小：视图最宽为 10¹²");
+    case ViewLimit::TooFar: return QStringLiteral("不能再移动：已到坐标 ±10¹² 的边上");
+    case ViewLimit::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ExplorerWindow::rowsChanged()
+{
+    std::vector<QString> texts;
+    for (const Row& row : rows_) {
+        texts.push_back(row.edit->text());
+    }
+    scene_.setRows(texts);
+    for (int i = 0; i < rowCount(); ++i) {
+        scene_.setShown(i, rows_[i].shown->isChecked());
+        const QString line = scene_.rows()[i].readingLine;
+        if (rows_[i].reading->text() != line) {
+            rows_[i].reading->setText(line);
+        }
+        rows_[i].reading->setVisible(!line.isEmpty());
+    }
+    refresh();
+}
+
+void ExplorerWindow::refresh()
+{
+    scene_.update(plot_->view());
+    look_.highlighted = -1;
+    keyPointShown_->clear();
+    fillKeyPointList();
+    showStatus();
+    plot_->update();
+}
+
+void ExplorerWindow::fillKeyPointList()
+{
+    const QSignalBlocker quiet(keyPointList_);
+    keyPointList_->clear();
+    keyPointList_->addItems(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound()));
+}
+
+void ExplorerWindow::showStatus()
+{
+    const ExplorerView& view = plot_->view();
+    QString text = limitText(view.limit());
+    if (text.isEmpty()) {
+        const ViewRect& r = view.rect();
+        const auto x = [&view](double v) { return formula::valueText(pixelRounded(v, view.xPerPixel())); };
+        const auto y = [&view](double v) { return formula::valueText(pixelRounded(v, view.yPerPixel())); };
+        text = QStringLiteral("x：%1 至 %2，y：%3 至 %4").arg(x(r.xMin), x(r.xMax), y(r.yMin), y(r.yMax));
+    }
+    status_->setText(text);
+}
+
+void ExplorerWindow::showKeyPoint(int index, bool fromList)
+{
+    const std::vector<KeyPoint>& points = scene_.keyPoints();
+    if (index < 0 || index >= static_cast<int>(points.size())) {
+        return;
+    }
+    const QString text = keyPointText(points[index]);
+    keyPointShown_->setText(text);
+    look_.highlighted = index;
+    plot_->update();
+    if (!fromList) {
+        if (const auto at = dotPosition(plot_->view(), points[index])) {
+            QToolTip::showText(plot_->mapToGlobal(at->toPoint()), text, plot_);
+        }
+    }
+}
+
+void ExplorerWindow::pointerMoved(std::optional<QPointF> plane)
+{
+    if (!plane) {
+        pointer_->clear();
+        pointer_->setAccessibleName(QStringLiteral("指针处坐标"));
+        return;
+    }
+    const ExplorerView& view = plot_->view();
+    const QString text = pointerText(plane->x(), plane->y(), view.xPerPixel(), view.yPerPixel());
+    pointer_->setText(QStringLiteral("指针处 ") + text);
+    pointer_->setAccessibleName(QStringLiteral("指针处坐标 ") + text);
+}
+
+}  // namespace molan::explorer

@@ -1,0 +1,92 @@
+#pragma once
+// 函数探索: up to eight typed functions y₁ … y₈ on one plot that zooms and
+// pans freely, with their key points marked and listed. Each row has its
+// box, its 读作 line, its colour, a check box to show or hide it and a
+// button to remove it; 添加 adds a row.
+
+#include "explorer/core/ExplorerScene.h"
+#include "PlotPainter.h"
+#include "ui/ToolWindow.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace molan {
+class Dialogs;
+}
+
+namespace molan::explorer {
+
+class PlotWidget;
+
+inline const QString kExplorerCaption = QStringLiteral("墨岚—数学工具—函数探索");
+
+class ExplorerWindow final : public ToolWindow {
+    Q_OBJECT
+public:
+    // firstRow: the text of the first row (may be empty).
+    ExplorerWindow(Dialogs& dialogs, const QString& firstRow);
+
+    PlotWidget* plot() const { return plot_; }
+    const ExplorerScene& scene() const { return scene_; }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // The picture the plot shows, as saved and copied.
+    QImage plotImage() const;
+
+    void addRow(const QString& text = QString());
+    void removeRow(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        QWidget* frame = nullptr;
+        QLabel* swatch = nullptr;
+        QLineEdit* edit = nullptr;
+        QCheckBox* shown = nullptr;
+        QPushButton* remove = nullptr;
+        QLabel* reading = nullptr;
+        int colour = 0;
+    };
+
+    QWidget* buildSidePanel();
+    QWidget* buildPlotPanel();
+    Row makeRow(const QString& text, int colour);
+    void renameRows();
+    void rowsChanged();
+    void refresh();
+    void fillKeyPointList();
+    void showStatus();
+    void showKeyPoint(int index, bool fromList);
+    void pointerMoved(std::optional<QPointF> plane);
+    void saveImage();
+    void copyImage();
+    void copyKeyPoints();
+    int freeColour() const;
+
+    Dialogs& dialogs_;
+    ExplorerScene scene_;
+    PlotLook look_;
+    std::vector<Row> rows_;
+    QVBoxLayout* rowsLayout_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QCheckBox* piTicks_ = nullptr;
+    QListWidget* keyPointList_ = nullptr;
+    QLabel* keyPointShown_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* pointer_ = nullptr;
+    PlotWidget* plot_ = nullptr;
+};
+
+}  // namespace molan::explorer

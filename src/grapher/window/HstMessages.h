@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes of HST (函数图, the grapher window): texts and titles for the
+// problems 作图's checks find, the plots it refuses, and the equal-scale notice.
+
+#include "grapher/core/PlotChecks.h"
+#include "grapher/core/Plotter.h"
+
+#include <QString>
+
+namespace molan::grapher {
+
+struct HstMessage {
+    QString text;
+    QString title;
+    bool operator==(const HstMessage&) const = default;
+};
+
+HstMessage problemMessage(PlotProblem problem);
+// None refuses nothing and has no message; its text is empty.
+HstMessage refusalMessage(PlotRefusal refusal);
+
+inline const QString kEqualScaleNotice = QStringLiteral("现在是X轴与Y轴分度值相等的坐标系！请选择函数类型");
+inline const QString kEqualScaleTitle = QStringLiteral("墨岚提示");
+
+}  // namespace molan::grapher

@@ -1,0 +1,2 @@
+#pragma once
+#include "calculator/window/Keys.h"
