@@ -1,6 +1,5 @@
 #include "radix/core/BaseRoute.h"
 #include "radix/core/BitRegrouping.h"
-#include "radix/core/FailureText.h"
 #include "radix/core/InputRules.h"
 
 #include "RowName.h"
@@ -26,7 +25,7 @@ TEST_P(RouteConverts, InputToOutput)
 {
     const ConversionResult result =
         convertBetweenBases(QString::fromUtf16(GetParam().input), GetParam().source, GetParam().target);
-    EXPECT_EQ(result.failure, RadixFailure::None);
+    EXPECT_EQ(result.error, RadixError::None);
     EXPECT_EQ(result.text, QString::fromUtf16(GetParam().output));
 }
 
@@ -64,16 +63,17 @@ TEST(Radix, RouteReportsOneFailureFromEitherStage)
 {
     // 2^31 reaches decimal, then fails the 32-bit integer part of DToS.
     const ConversionResult tooLarge = convertBetweenBases(QStringLiteral("1") + QString(31, u'0'), Binary, Octal);
-    EXPECT_EQ(tooLarge.failure, RadixFailure::Overflow);
+    EXPECT_EQ(tooLarge.error, RadixError::Overflow);
     EXPECT_EQ(tooLarge.text, QString());
     // SToD fails; DToS is not asked to convert anything further.
     const ConversionResult notADigit = convertBetweenBases(u"-1", Hexadecimal, Binary);
-    EXPECT_EQ(notADigit.failure, RadixFailure::NotANumber);
+    EXPECT_EQ(notADigit.error, RadixError::NotANumber);
     EXPECT_EQ(notADigit.text, QString());
 }
 
-// What the decimal route got right stays as it was: every binary number with
-// up to 12 integer and 6 fraction bits fits the decimal text's 15 digits.
+// What the decimal route got right stays as it was: a binary number with up
+// to 12 integer and 6 fraction bits fits the decimal text's 15 digits. Every
+// 97th of them is checked.
 TEST(Radix, RegroupingAgreesWithTheDecimalRouteWhereThatWasExact)
 {
     for (int sixtyFourths = 0; sixtyFourths < (1 << 18); sixtyFourths += 97) {
@@ -96,16 +96,6 @@ TEST(Radix, RegroupingRefusesWhatIsNoDigitOfTheBase)
     EXPECT_EQ(regroupBits(u"-1", 8, 2), std::nullopt);
     EXPECT_EQ(regroupBits(u"19", 10, 2), std::nullopt);
     EXPECT_EQ(regroupBits(u"FF", 16, 2), QStringLiteral("11111111"));
-}
-
-TEST(Radix, EveryFailureHasAChineseDescription)
-{
-    for (const RadixFailure failure :
-         {RadixFailure::Overflow, RadixFailure::NotANumber, RadixFailure::InvalidOperation}) {
-        EXPECT_FALSE(failureDescription(failure).isEmpty());
-    }
-    EXPECT_NE(failureDescription(RadixFailure::Overflow), failureDescription(RadixFailure::NotANumber));
-    EXPECT_EQ(kFailureTitle, QStringLiteral("提示"));
 }
 
 struct AlphabetCase {

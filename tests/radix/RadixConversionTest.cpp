@@ -21,7 +21,7 @@ class DToSConverts : public ::testing::TestWithParam<DToSCase> {};
 TEST_P(DToSConverts, ToTheDigitsOfTheSameNumber)
 {
     const ConversionResult result = DToS(QString::fromUtf16(GetParam().decimal), GetParam().base);
-    EXPECT_EQ(result.failure, RadixFailure::None);
+    EXPECT_EQ(result.error, RadixError::None);
     EXPECT_EQ(result.text, QString::fromUtf16(GetParam().digits));
 }
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Radix, DToSEndsTheSmallestFractionAfter1074BinaryDigits)
 {
     const ConversionResult result = DToS(u"4.9406564584124654E-324", 2);
-    ASSERT_EQ(result.failure, RadixFailure::None);
+    ASSERT_EQ(result.error, RadixError::None);
     ASSERT_EQ(result.text.size(), 1 + 1074);
     EXPECT_EQ(result.text, u'.' + QString(1073, u'0') + u'1');
 }
@@ -61,7 +61,7 @@ struct FailureCase {
     const char* name;
     const char16_t* text;
     std::int16_t base;
-    RadixFailure failure;
+    RadixError error;
 };
 
 class DToSFails : public ::testing::TestWithParam<FailureCase> {};
@@ -69,26 +69,26 @@ class DToSFails : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(DToSFails, WithTheFailureAndTheEmptyText)
 {
     const ConversionResult result = DToS(QString::fromUtf16(GetParam().text), GetParam().base);
-    EXPECT_EQ(result.failure, GetParam().failure);
+    EXPECT_EQ(result.error, GetParam().error);
     EXPECT_EQ(result.text, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Radix, DToSFails,
-    ::testing::Values(FailureCase{"past32Bits", u"2147483648", 16, RadixFailure::Overflow},
-                      FailureCase{"threeBillion", u"3000000000", 2, RadixFailure::Overflow},
-                      FailureCase{"largeExponentForm", u"1E+15", 2, RadixFailure::Overflow},
-                      FailureCase{"negative", u"-5", 2, RadixFailure::Overflow},
-                      FailureCase{"negativeExponentForm", u"-1E-05", 2, RadixFailure::Overflow},
-                      FailureCase{"negativeBelowOne", u"-0.5", 2, RadixFailure::Overflow},
-                      FailureCase{"letters", u"abc", 2, RadixFailure::NotANumber},
-                      FailureCase{"secondPointInFraction", u"1.2.3", 2, RadixFailure::NotANumber},
-                      FailureCase{"blankInsideDigits", u"1 2", 8, RadixFailure::NotANumber},
-                      FailureCase{"pointAfterExponent", u"1E5.5", 2, RadixFailure::NotANumber},
-                      FailureCase{"lowerCaseExponent", u"1e5", 2, RadixFailure::NotANumber},
-                      FailureCase{"baseWithoutDigits", u"10", 0, RadixFailure::InvalidOperation},
+    ::testing::Values(FailureCase{"past32Bits", u"2147483648", 16, RadixError::Overflow},
+                      FailureCase{"threeBillion", u"3000000000", 2, RadixError::Overflow},
+                      FailureCase{"largeExponentForm", u"1E+15", 2, RadixError::Overflow},
+                      FailureCase{"negative", u"-5", 2, RadixError::Overflow},
+                      FailureCase{"negativeExponentForm", u"-1E-05", 2, RadixError::Overflow},
+                      FailureCase{"negativeBelowOne", u"-0.5", 2, RadixError::Overflow},
+                      FailureCase{"letters", u"abc", 2, RadixError::NotANumber},
+                      FailureCase{"secondPointInFraction", u"1.2.3", 2, RadixError::NotANumber},
+                      FailureCase{"blankInsideDigits", u"1 2", 8, RadixError::NotANumber},
+                      FailureCase{"pointAfterExponent", u"1E5.5", 2, RadixError::NotANumber},
+                      FailureCase{"lowerCaseExponent", u"1e5", 2, RadixError::NotANumber},
+                      FailureCase{"baseWithoutDigits", u"10", 0, RadixError::InvalidOperation},
                       // 0.5 in base 3 is .111… for ever: the digits must stop.
-                      FailureCase{"endlessFractionInBaseThree", u"0.5", 3, RadixFailure::Overflow}),
+                      FailureCase{"endlessFractionInBaseThree", u"0.5", 3, RadixError::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct SToDCase {
@@ -103,7 +103,7 @@ class SToDConverts : public ::testing::TestWithParam<SToDCase> {};
 TEST_P(SToDConverts, ToTheDecimalText)
 {
     const ConversionResult result = SToD(GetParam().base, GetParam().digits);
-    EXPECT_EQ(result.failure, RadixFailure::None);
+    EXPECT_EQ(result.error, RadixError::None);
     EXPECT_EQ(result.text, QString::fromUtf16(GetParam().decimal));
 }
 
@@ -125,7 +125,7 @@ struct SToDFailureCase {
     const char* name;
     std::int16_t base;
     QString digits;
-    RadixFailure failure;
+    RadixError error;
 };
 
 class SToDFails : public ::testing::TestWithParam<SToDFailureCase> {};
@@ -133,22 +133,22 @@ class SToDFails : public ::testing::TestWithParam<SToDFailureCase> {};
 TEST_P(SToDFails, WithTheFailureAndTheEmptyText)
 {
     const ConversionResult result = SToD(GetParam().base, GetParam().digits);
-    EXPECT_EQ(result.failure, GetParam().failure);
+    EXPECT_EQ(result.error, GetParam().error);
     EXPECT_EQ(result.text, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Radix, SToDFails,
-    ::testing::Values(SToDFailureCase{"lowerCaseLetter", 16, "a", RadixFailure::NotANumber},
-                      SToDFailureCase{"minus", 2, "-1", RadixFailure::NotANumber},
-                      SToDFailureCase{"blank", 8, "1 7", RadixFailure::NotANumber},
-                      SToDFailureCase{"secondPoint", 2, "1.1.1", RadixFailure::NotANumber},
-                      SToDFailureCase{"textLongerThan32767", 2, "1." + QString(32766, u'0'), RadixFailure::Overflow},
-                      SToDFailureCase{"leadingZerosPastTheLimit", 2, QString(1025, u'0'), RadixFailure::Overflow},
-                      SToDFailureCase{"octalPowerPastTheLimit", 8, QString(343, u'0'), RadixFailure::Overflow},
-                      SToDFailureCase{"sumReaches2To1024", 16, QString(256, u'F'), RadixFailure::Overflow},
+    ::testing::Values(SToDFailureCase{"lowerCaseLetter", 16, "a", RadixError::NotANumber},
+                      SToDFailureCase{"minus", 2, "-1", RadixError::NotANumber},
+                      SToDFailureCase{"blank", 8, "1 7", RadixError::NotANumber},
+                      SToDFailureCase{"secondPoint", 2, "1.1.1", RadixError::NotANumber},
+                      SToDFailureCase{"textLongerThan32767", 2, "1." + QString(32766, u'0'), RadixError::Overflow},
+                      SToDFailureCase{"leadingZerosPastTheLimit", 2, QString(1025, u'0'), RadixError::Overflow},
+                      SToDFailureCase{"octalPowerPastTheLimit", 8, QString(343, u'0'), RadixError::Overflow},
+                      SToDFailureCase{"sumReaches2To1024", 16, QString(256, u'F'), RadixError::Overflow},
                       // The power is checked before the digit is read.
-                      SToDFailureCase{"powerBeforeDigit", 2, "x" + QString(1024, u'0'), RadixFailure::Overflow}),
+                      SToDFailureCase{"powerBeforeDigit", 2, "x" + QString(1024, u'0'), RadixError::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

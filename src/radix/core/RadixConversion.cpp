@@ -25,9 +25,9 @@ constexpr std::int16_t kLargestBase = 16;
 constexpr std::size_t kMostFractionDigits = 1074;
 
 using DigitList = std::vector<int>;
-using Failure = std::optional<RadixFailure>;
+using StepError = std::optional<RadixError>;
 
-ConversionResult failedWith(RadixFailure failure) { return {QString(), failure}; }
+ConversionResult failedWith(RadixError error) { return {QString(), error}; }
 
 bool isUsableBase(std::int16_t s) { return s >= kSmallestBase && s <= kLargestBase; }
 
@@ -84,16 +84,16 @@ std::optional<DecimalParts> readAtFirstPoint(QStringView DNo)
 
 // Least significant digit first. The value passes through 32-bit arithmetic,
 // and a negative value always ends in a negative remainder.
-Failure collectIntegerDigits(double value, std::int16_t s, DigitList& digits)
+StepError collectIntegerDigits(double value, std::int16_t s, DigitList& digits)
 {
     while (value != 0.0) {
         const std::optional<std::int32_t> n = roundToInteger(value, IntWidth::Int32);
         if (!n) {
-            return RadixFailure::Overflow;
+            return RadixError::Overflow;
         }
         const std::int32_t remainder = *n % s;
         if (remainder < 0 || remainder > kLargestDigitCell) {
-            return RadixFailure::Overflow;
+            return RadixError::Overflow;
         }
         digits.push_back(remainder);
         value = *n / s;
@@ -103,19 +103,19 @@ Failure collectIntegerDigits(double value, std::int16_t s, DigitList& digits)
 
 // Most significant digit first. Multiplying by a power of two and taking the
 // whole part off are exact, so the remainder reaches 0 within 1,074 steps.
-Failure collectFractionDigits(double value, std::int16_t s, DigitList& digits)
+StepError collectFractionDigits(double value, std::int16_t s, DigitList& digits)
 {
     while (value != 0.0) {
         if (digits.size() == kMostFractionDigits) {
-            return RadixFailure::Overflow;
+            return RadixError::Overflow;
         }
         const double scaled = value * s;
         const double digit = floorToInteger(scaled);
         if (std::isnan(digit)) {
-            return RadixFailure::InvalidOperation;
+            return RadixError::InvalidOperation;
         }
         if (!(digit >= 0.0 && digit <= kLargestDigitCell)) {
-            return RadixFailure::Overflow;
+            return RadixError::Overflow;
         }
         digits.push_back(static_cast<int>(digit));
         value = scaled - digit;
@@ -139,21 +139,21 @@ QString joinDigits(const DigitList& integerDigits, const DigitList& fractionDigi
 }
 
 // total = power × digit + total, with the power checked before the digit is read.
-Failure addDigitTerm(double& total, double power, QChar character)
+StepError addDigitTerm(double& total, double power, QChar character)
 {
     if (std::isinf(power)) {
-        return RadixFailure::Overflow;
+        return RadixError::Overflow;
     }
     const std::optional<int> digit = digitValue(character);
     if (!digit) {
-        return RadixFailure::NotANumber;
+        return RadixError::NotANumber;
     }
     const double sum = power * *digit + total;
     if (std::isnan(sum)) {
-        return RadixFailure::InvalidOperation;
+        return RadixError::InvalidOperation;
     }
     if (std::isinf(sum)) {
-        return RadixFailure::Overflow;
+        return RadixError::Overflow;
     }
     total = sum;
     return std::nullopt;
@@ -164,19 +164,19 @@ Failure addDigitTerm(double& total, double power, QChar character)
 ConversionResult DToS(QStringView DNo, std::int16_t s)
 {
     if (!isUsableBase(s)) {
-        return failedWith(RadixFailure::InvalidOperation);
+        return failedWith(RadixError::InvalidOperation);
     }
     const std::optional<DecimalParts> parts = DNo.contains(u'E') ? readExponentForm(DNo) : readAtFirstPoint(DNo);
     if (!parts) {
-        return failedWith(RadixFailure::NotANumber);
+        return failedWith(RadixError::NotANumber);
     }
     DigitList integerDigits;
-    if (const Failure failure = collectIntegerDigits(parts->integerValue, s, integerDigits)) {
-        return failedWith(*failure);
+    if (const StepError error = collectIntegerDigits(parts->integerValue, s, integerDigits)) {
+        return failedWith(*error);
     }
     DigitList fractionDigits;
-    if (const Failure failure = collectFractionDigits(parts->fractionValue, s, fractionDigits)) {
-        return failedWith(*failure);
+    if (const StepError error = collectFractionDigits(parts->fractionValue, s, fractionDigits)) {
+        return failedWith(*error);
     }
     return {joinDigits(integerDigits, fractionDigits)};
 }
@@ -184,10 +184,10 @@ ConversionResult DToS(QStringView DNo, std::int16_t s)
 ConversionResult SToD(std::int16_t s, QStringView DNo)
 {
     if (DNo.size() > kLongestDigitText) {
-        return failedWith(RadixFailure::Overflow);
+        return failedWith(RadixError::Overflow);
     }
     if (!isUsableBase(s)) {
-        return failedWith(RadixFailure::InvalidOperation);
+        return failedWith(RadixError::InvalidOperation);
     }
     const qsizetype point = DNo.indexOf(u'.');
     const QStringView integerText = point < 0 ? DNo : DNo.left(point);
@@ -196,14 +196,14 @@ ConversionResult SToD(std::int16_t s, QStringView DNo)
     const qsizetype integerLength = integerText.size();
     for (qsizetype j = 0; j < integerLength; ++j) {
         const double power = std::pow(static_cast<double>(s), static_cast<double>(integerLength - 1 - j));
-        if (const Failure failure = addDigitTerm(total, power, integerText[j])) {
-            return failedWith(*failure);
+        if (const StepError error = addDigitTerm(total, power, integerText[j])) {
+            return failedWith(*error);
         }
     }
     for (qsizetype j = 0; j < fractionText.size(); ++j) {
         const double power = std::pow(static_cast<double>(s), -static_cast<double>(j + 1));
-        if (const Failure failure = addDigitTerm(total, power, fractionText[j])) {
-            return failedWith(*failure);
+        if (const StepError error = addDigitTerm(total, power, fractionText[j])) {
+            return failedWith(*error);
         }
     }
     return {formatNumber(total)};

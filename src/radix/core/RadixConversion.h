@@ -17,13 +17,13 @@
 
 namespace molan::radix {
 
-enum class RadixFailure { None, Overflow, NotANumber, InvalidOperation };
+enum class RadixError { None, Overflow, NotANumber, InvalidOperation };
 
 struct ConversionResult {
     QString text;  // empty after a failure
-    RadixFailure failure = RadixFailure::None;
+    RadixError error = RadixError::None;
 
-    bool failed() const { return failure != RadixFailure::None; }
+    bool failed() const { return error != RadixError::None; }
 };
 
 // Decimal number text to digit text in base s. Exact: the fraction digits run

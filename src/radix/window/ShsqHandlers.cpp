@@ -1,7 +1,7 @@
 #include "ShsqWindow.h"
 
+#include "FailureText.h"
 #include "radix/core/BaseRoute.h"
-#include "radix/core/FailureText.h"
 #include "radix/core/InputRules.h"
 #include "ui/Announce.h"
 
@@ -74,7 +74,7 @@ void ShsqWindow::setText1(const QString& text)
 void ShsqWindow::showConversionOf(const QString& text)
 {
     const ConversionResult result = convertBetweenBases(text, state_.SrcBase, state_.DstBase);
-    const QString shown = result.failed() ? failureDescription(result.failure) : result.text;
+    const QString shown = result.failed() ? failureDescription(result.error) : result.text;
     const QString before = Text2->text();
     Text2->setText(shown);
     // A long result shows its first digits; the rest scrolls into view.
