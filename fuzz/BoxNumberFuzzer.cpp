@@ -41,14 +41,14 @@ void checkEntries(const QString& text, int order)
     static const QRegularExpression separators(QStringLiteral("\\s+"));
     const qsizetype entries = text.split(separators, Qt::SkipEmptyParts).size();
     const bool countRight = entries == static_cast<qsizetype>(order) * order;
-    if ((read.problem == equations::EntryProblem::WrongCount) == countRight) {
+    if ((read.error == equations::EntryError::WrongCount) == countRight) {
         std::abort();  // exactly order² entries, no more and no fewer
     }
-    if (read.problem == equations::EntryProblem::NotANumber &&
+    if (read.error == equations::EntryError::NotANumber &&
         (read.badEntry < 0 || read.badEntry >= order * order || readBoxNumber(read.badText))) {
         std::abort();
     }
-    if (read.problem == equations::EntryProblem::None) {
+    if (read.error == equations::EntryError::None) {
         for (int cell = 0; cell < order * order; ++cell) {
             if (!std::isfinite(read.matrix.cells[static_cast<std::size_t>(cell)])) {
                 std::abort();

@@ -2,7 +2,6 @@
 // walks all 362,880 permutations. ByText is the expansion through the listed
 // permutation text, for comparison.
 
-#include "equations/core/DeterminantOrder.h"
 #include "reference/LeibnizByText.h"
 #include "equations/core/LeibnizDeterminant.h"
 

@@ -1,9 +1,9 @@
 #include "equations/core/DeterminantEntries.h"
 #include "equations/core/DeterminantOrder.h"
-#include "equations/core/Dg.h"
-#include "reference/LeibnizByText.h"
 #include "equations/core/LeibnizDeterminant.h"
-#include "equations/core/Plsx.h"
+#include "reference/Dg.h"
+#include "reference/LeibnizByText.h"
+#include "reference/Plsx.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ struct EntriesCase {
     const char* name;
     const char16_t* text;
     int order;
-    EntryProblem problem;
+    EntryError error;
     std::vector<double> cells;  // the matrix row by row when there is no problem
     int badEntry = -1;
 };
@@ -109,15 +109,15 @@ TEST_P(ReadEntries, FillsRowByRowOrNamesTheProblem)
 {
     const EntriesCase& row = GetParam();
     const EntriesRead read = readEntries(QString::fromUtf16(row.text), row.order);
-    ASSERT_EQ(read.problem, row.problem);
+    ASSERT_EQ(read.error, row.error);
     EXPECT_EQ(read.badEntry, row.badEntry);
-    if (row.problem == EntryProblem::None) {
+    if (row.error == EntryError::None) {
         const std::vector<double> cells(read.matrix.cells.begin(), read.matrix.cells.begin() + row.order * row.order);
         EXPECT_EQ(cells, row.cells);
     }
 }
 
-using enum EntryProblem;
+using enum EntryError;
 
 INSTANTIATE_TEST_SUITE_P(
     Determinant, ReadEntries,
@@ -139,13 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeterminantOrder, AcceptsWholeOrdersFromTwoToNine)
 {
-    EXPECT_EQ(judgeOrder(2), OrderVerdict::Accepted);
-    EXPECT_EQ(judgeOrder(9), OrderVerdict::Accepted);
-    EXPECT_EQ(judgeOrder(1.999), OrderVerdict::BelowTwo);
-    EXPECT_EQ(judgeOrder(-5), OrderVerdict::BelowTwo);
-    EXPECT_EQ(judgeOrder(9.5), OrderVerdict::AboveNine);
-    EXPECT_EQ(judgeOrder(1E+300), OrderVerdict::AboveNine);
-    EXPECT_EQ(judgeOrder(8.5), OrderVerdict::NotWhole);
+    EXPECT_EQ(checkOrder(2), OrderError::None);
+    EXPECT_EQ(checkOrder(9), OrderError::None);
+    EXPECT_EQ(checkOrder(1.999), OrderError::BelowTwo);
+    EXPECT_EQ(checkOrder(-5), OrderError::BelowTwo);
+    EXPECT_EQ(checkOrder(9.5), OrderError::AboveNine);
+    EXPECT_EQ(checkOrder(1E+300), OrderError::AboveNine);
+    EXPECT_EQ(checkOrder(8.5), OrderError::NotWhole);
+}
+
+TEST(OrderDigits, CountFromOneToTheOrder)
+{
     EXPECT_EQ(orderDigits(2), QStringLiteral("12"));
     EXPECT_EQ(orderDigits(9), QStringLiteral("123456789"));
 }

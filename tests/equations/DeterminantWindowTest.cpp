@@ -61,7 +61,6 @@ TEST_F(Determinants, OrderBoxReturnsUntilAWholeOrderFromTwoToNine)
         {kNotWhole, MessageStyle::Critical, kHint},  {kEnterEntries, MessageStyle::Plain, kHint}};
     EXPECT_EQ(hls.dialogs.messages(), expected);
     EXPECT_EQ(hls.determinant.detOrder, 3.0);
-    EXPECT_EQ(hls.determinant.detDigits, QStringLiteral("123"));
     EXPECT_TRUE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
 }
 
@@ -73,7 +72,6 @@ TEST_F(Determinants, CancellingTheOrderBoxEndsTheQuestionAndChangesNothing)
     EXPECT_TRUE(hls.dialogs.messages().empty());
     EXPECT_FALSE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
     EXPECT_EQ(hls.determinant.detOrder, 0.0);
-    EXPECT_TRUE(hls.determinant.detDigits.isEmpty());
 
     // A refused answer first: its message, then Cancel keeps the order given before.
     hls.acceptOrder(QStringLiteral("3"));
@@ -83,7 +81,6 @@ TEST_F(Determinants, CancellingTheOrderBoxEndsTheQuestionAndChangesNothing)
     EXPECT_EQ(hls.dialogs.questions().size(), 2u);
     EXPECT_EQ(hls.dialogs.messages(), (std::vector<RecordedMessage>{{kAboveNine, MessageStyle::Critical, kHint}}));
     EXPECT_EQ(hls.determinant.detOrder, 3.0);
-    EXPECT_EQ(hls.determinant.detDigits, QStringLiteral("123"));
     EXPECT_TRUE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
 }
 

@@ -45,7 +45,6 @@ TEST(HlsWindow, ReopeningStartsAfreshButKeepsTheDeterminantOrder)
     EXPECT_EQ(hls.state.problemNo, 0);
     EXPECT_FALSE(child<QPushButton>(&hls.window(), QStringLiteral("Command8"))->isEnabled());
     EXPECT_EQ(hls.determinant.detOrder, 4.0);
-    EXPECT_EQ(hls.determinant.detDigits, QStringLiteral("1234"));
     hls.press(u"Command1");
     EXPECT_TRUE(hls.log().startsWith(QStringLiteral("第1题\r\n")));
 }

@@ -9,7 +9,7 @@ namespace {
 TEST_P(SolverText, IsTheWorkedSolution)
 {
     const equations::Solution solution = GetParam().solve();
-    EXPECT_FALSE(solution.overflowed);
+    EXPECT_EQ(solution.error, equations::SolutionError::None);
     EXPECT_EQ(solution.text.split(QStringLiteral("\r\n")), textLines(GetParam().lines));
 }
 
@@ -22,7 +22,7 @@ class Overflow : public ::testing::TestWithParam<OverflowCase> {};
 
 // Coefficients whose products leave the double range (or a root too large for
 // single precision): the text is marked, so the window can refuse it.
-TEST_P(Overflow, MarksTheSolution) { EXPECT_TRUE(GetParam().solve().overflowed); }
+TEST_P(Overflow, MarksTheSolution) { EXPECT_EQ(GetParam().solve().error, equations::SolutionError::Overflow); }
 
 INSTANTIATE_TEST_SUITE_P(
     Solvers, Overflow,

@@ -1,12 +1,23 @@
 #include "LeibnizByText.h"
 
-#include "equations/core/Dg.h"
-#include "equations/core/Plsx.h"
+#include "Dg.h"
+#include "Plsx.h"
+
 #include "base/JCF.h"
+#include "base/NumberText.h"
 
 #include <QStringList>
 
 namespace molan::equations {
+
+QString orderDigits(int order)
+{
+    QString digits = QStringLiteral("1");
+    for (int k = 2; k <= order && k <= kMaxOrder; ++k) {
+        digits += formatNumber(k);
+    }
+    return digits;
+}
 
 double leibnizDeterminantByText(const SquareMatrix& matrix, const QString& digits)
 {

@@ -12,6 +12,9 @@
 
 namespace molan::equations {
 
+// "1" followed by 2, 3, … up to the order (9 at most): 4 -> "1234".
+QString orderDigits(int order);
+
 // digits: "12…n" for the matrix's order n.
 double leibnizDeterminantByText(const SquareMatrix& matrix, const QString& digits);
 

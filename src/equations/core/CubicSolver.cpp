@@ -172,12 +172,12 @@ Solution solveCubic(int problemNo, const CubicCoefficients& k)
         writeTripleRoot(out, k);
     } else if (disc.delta > 0.0) {
         if (!writeOneRealRoot(out, k, disc)) {
-            return {QString(), true};
+            return {QString(), SolutionError::Overflow};
         }
     } else if (disc.delta == 0.0) {
         writeDoubleRoot(out, k, disc);
     } else if (!writeThreeRealRoots(out, k, disc)) {
-        return {QString(), true};
+        return {QString(), SolutionError::Overflow};
     }
     out.endMarker();
     return finish(out);

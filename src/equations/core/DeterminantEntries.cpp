@@ -13,21 +13,21 @@ EntriesRead readEntries(QStringView text, int order)
 {
     EntriesRead read;
     if (order < kMinOrder || order > kMaxOrder) {
-        read.problem = EntryProblem::WrongCount;
+        read.error = EntryError::WrongCount;
         return read;
     }
     static const QRegularExpression separators(QStringLiteral("\\s+"));
     const QStringList entries = text.toString().split(separators, Qt::SkipEmptyParts);
     const qsizetype cellCount = static_cast<qsizetype>(order) * order;
     if (entries.size() != cellCount) {
-        read.problem = EntryProblem::WrongCount;
+        read.error = EntryError::WrongCount;
         return read;
     }
     read.matrix.order = order;
     for (qsizetype index = 0; index < cellCount; ++index) {
         const std::optional<double> value = readBoxNumber(entries[index]);
         if (!value) {
-            read.problem = EntryProblem::NotANumber;
+            read.error = EntryError::NotANumber;
             read.badEntry = static_cast<int>(index);
             read.badText = entries[index];
             return read;

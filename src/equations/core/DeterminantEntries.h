@@ -16,11 +16,11 @@
 
 namespace molan::equations {
 
-enum class EntryProblem { None, WrongCount, NotANumber };
+enum class EntryError { None, WrongCount, NotANumber };
 
 struct EntriesRead {
-    EntryProblem problem = EntryProblem::None;
-    SquareMatrix matrix;  // filled when there is no problem
+    EntryError error = EntryError::None;
+    SquareMatrix matrix;  // filled when there is no error
     int badEntry = -1;    // NotANumber: the first such entry, counted from 0 row by row
     QString badText;      // and its text
 };

@@ -1,33 +1,23 @@
 #include "DeterminantOrder.h"
 
 #include "SquareMatrix.h"
-#include "base/NumberText.h"
 
 #include <cmath>
 
 namespace molan::equations {
 
-OrderVerdict judgeOrder(double order)
+OrderError checkOrder(double order)
 {
     if (order < kMinOrder) {
-        return OrderVerdict::BelowTwo;
+        return OrderError::BelowTwo;
     }
     if (order > kMaxOrder) {
-        return OrderVerdict::AboveNine;
+        return OrderError::AboveNine;
     }
     if (order != std::floor(order)) {
-        return OrderVerdict::NotWhole;
+        return OrderError::NotWhole;
     }
-    return OrderVerdict::Accepted;
-}
-
-QString orderDigits(int order)
-{
-    QString digits = QStringLiteral("1");
-    for (int k = 2; k <= order && k <= kMaxOrder; ++k) {
-        digits += formatNumber(k);
-    }
-    return digits;
+    return OrderError::None;
 }
 
 }  // namespace molan::equations

@@ -1,17 +1,13 @@
 #pragma once
-// The order typed for a determinant, and the digit text that lists its rows.
-
-#include <QString>
+// The order typed for a determinant.
 
 namespace molan::equations {
 
-enum class OrderVerdict { Accepted, BelowTwo, AboveNine, NotWhole };
+// Why a typed order is refused.
+enum class OrderError { None, BelowTwo, AboveNine, NotWhole };
 
-// Accepted for a whole number from 2 to 9. A fraction in that range would give
-// a digit text, a permutation count and a matrix size that disagree.
-OrderVerdict judgeOrder(double order);
-
-// "1" followed by 2, 3, … up to the order: 4 -> "1234".
-QString orderDigits(int order);
+// None for a whole number from 2 to 9. A fraction in that range would make
+// the entry count asked for and the matrix size disagree.
+OrderError checkOrder(double order);
 
 }  // namespace molan::equations

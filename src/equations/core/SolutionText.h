@@ -35,12 +35,17 @@ private:
     bool overflowed_ = false;
 };
 
+enum class SolutionError { None, Overflow };
+
 // What a solver click produces: the text to append, unless it overflowed.
 struct Solution {
     QString text;
-    bool overflowed = false;
+    SolutionError error = SolutionError::None;
 };
 
-inline Solution finish(const SolutionText& text) { return {text.text(), text.overflowed()}; }
+inline Solution finish(const SolutionText& text)
+{
+    return {text.text(), text.overflowed() ? SolutionError::Overflow : SolutionError::None};
+}
 
 }  // namespace molan::equations

@@ -21,16 +21,16 @@ namespace molan::equations {
 namespace {
 
 // The message for a refused order; empty for an accepted one.
-QString orderRefusal(OrderVerdict verdict)
+QString orderMessage(OrderError error)
 {
-    switch (verdict) {
-    case OrderVerdict::BelowTwo:
+    switch (error) {
+    case OrderError::BelowTwo:
         return messages::kOrderBelowTwo;
-    case OrderVerdict::AboveNine:
+    case OrderError::AboveNine:
         return messages::kOrderAboveNine;
-    case OrderVerdict::NotWhole:
+    case OrderError::NotWhole:
         return messages::kOrderNotWhole;
-    case OrderVerdict::Accepted:
+    case OrderError::None:
         break;
     }
     return {};
@@ -53,13 +53,12 @@ void HlsWindow::Command7_Click()
             return;
         }
         determinant_.detOrder = parseLeadingNumber(*answer);
-        const QString refusal = orderRefusal(judgeOrder(determinant_.detOrder));
+        const QString refusal = orderMessage(checkOrder(determinant_.detOrder));
         if (refusal.isEmpty()) {
             break;
         }
         dialogs_.showMessage(refusal, MessageStyle::Critical, messages::kHintTitle);
     }
-    determinant_.detDigits = orderDigits(static_cast<int>(determinant_.detOrder));
     dialogs_.showMessage(messages::kEnterEntries, MessageStyle::Plain, messages::kHintTitle);
     // The entries are typed next, so the keys go there.
     Text32->setFocus(Qt::OtherFocusReason);
@@ -69,21 +68,21 @@ void HlsWindow::Command8_Click()
 {
     closeQuarticPicture();
     const std::optional<std::int32_t> order = roundToInteger(determinant_.detOrder, IntWidth::Int16);
-    if (!order || judgeOrder(determinant_.detOrder) != OrderVerdict::Accepted) {
+    if (!order || checkOrder(determinant_.detOrder) != OrderError::None) {
         return;
     }
     const EntriesRead entries = readEntries(Text32->toPlainText(), *order);
-    switch (entries.problem) {
-    case EntryProblem::WrongCount:
+    switch (entries.error) {
+    case EntryError::WrongCount:
         dialogs_.showMessage(messages::wrongEntryCount(determinant_.detOrder), MessageStyle::Critical,
                              messages::kSystemTitle);
         return;
-    case EntryProblem::NotANumber:
+    case EntryError::NotANumber:
         dialogs_.showMessage(messages::entryNotANumber(entries.badEntry / *order + 1, entries.badEntry % *order + 1,
                                                        entries.badText),
                              MessageStyle::Warning, messages::kHintTitle);
         return;
-    case EntryProblem::None:
+    case EntryError::None:
         break;
     }
     const double value = leibnizDeterminant(entries.matrix);

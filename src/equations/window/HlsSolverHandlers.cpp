@@ -42,7 +42,7 @@ std::optional<std::vector<double>> HlsWindow::coefficients(std::initializer_list
 
 void HlsWindow::writeSolution(const Solution& solution)
 {
-    if (solution.overflowed) {
+    if (solution.error == SolutionError::Overflow) {
         dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
         return;
     }
