@@ -79,7 +79,7 @@ TEST(ExplorerView, ReachesATrillionthWideAtTheOriginAndBack)
     while (view.rect().xMax - view.rect().xMin < 1e11 && steps++ < 200) {
         ASSERT_TRUE(view.zoomAbout(500.0, 350.0, 0.1));
     }
-    EXPECT_EQ(view.limit(), ViewLimit::None);
+    EXPECT_EQ(view.error(), ViewError::None);
 }
 
 TEST(ExplorerView, RefusesToZoomPastWherePixelsAreDistinct)
@@ -96,10 +96,10 @@ TEST(ExplorerView, RefusesToZoomPastWherePixelsAreDistinct)
     }
     // 20 wide over 1000 pixels, one rounding step 2.2e-16 at 1: 64 steps a pixel allow 1e-11 wide, not 1e-12.
     EXPECT_EQ(refusedAfter, 12);
-    EXPECT_EQ(view.limit(), ViewLimit::TooDeep);
+    EXPECT_EQ(view.error(), ViewError::TooDeep);
     EXPECT_NEAR(view.rect().xMax - view.rect().xMin, 2e-11, 1e-17);
     ASSERT_TRUE(view.zoomAbout(500.0, 350.0, 0.5));
-    EXPECT_EQ(view.limit(), ViewLimit::None);
+    EXPECT_EQ(view.error(), ViewError::None);
 }
 
 TEST(ExplorerView, RefusesToZoomOutPastATrillionWide)
@@ -109,7 +109,7 @@ TEST(ExplorerView, RefusesToZoomOutPastATrillionWide)
         ASSERT_TRUE(view.zoomAbout(500.0, 350.0, 0.1, ZoomAxes::XOnly));
     }
     EXPECT_FALSE(view.zoomAbout(500.0, 350.0, 0.1, ZoomAxes::XOnly));
-    EXPECT_EQ(view.limit(), ViewLimit::TooWide);
+    EXPECT_EQ(view.error(), ViewError::TooWide);
     EXPECT_NEAR(view.rect().xMax - view.rect().xMin, 2e11, 1.0);
 }
 

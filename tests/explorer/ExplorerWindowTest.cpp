@@ -150,10 +150,10 @@ TEST_F(StartedFromGrapher, ArrowsPlusMinusAndHome)
 TEST_F(StartedFromGrapher, ZoomingTooDeepIsRefusedAndSaid)
 {
     plot()->setFocus();
-    for (int i = 0; i < 400 && view().limit() == ViewLimit::None; ++i) {
+    for (int i = 0; i < 400 && view().error() == ViewError::None; ++i) {
         key(Qt::Key_Plus);
     }
-    EXPECT_EQ(view().limit(), ViewLimit::TooDeep);
+    EXPECT_EQ(view().error(), ViewError::TooDeep);
     EXPECT_TRUE(label("status").startsWith("不能再放大")) << label("status").toStdString();
     keyToPlot(Qt::Key_Home);
     EXPECT_TRUE(label("status").startsWith("x：−10 至 10")) << label("status").toStdString();
@@ -291,12 +291,12 @@ TEST_F(ExplorerWindowTest, NoInfOrNanAtAnyDepthWithManyRows)
         wheel(atOne, 40);
         check();
     }
-    EXPECT_EQ(view().limit(), ViewLimit::TooDeep);
+    EXPECT_EQ(view().error(), ViewError::TooDeep);
     for (int i = 0; i < 8; ++i) {
         wheel(atOne, -40);
         check();
     }
-    EXPECT_EQ(view().limit(), ViewLimit::TooWide);
+    EXPECT_EQ(view().error(), ViewError::TooWide);
     drag(QPoint(10, 10), QPoint(600, 500));
     check();
 }

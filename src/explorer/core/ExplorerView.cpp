@@ -52,7 +52,7 @@ void ExplorerView::home()
 {
     const double halfHeight = kHomeHalfWidth * height_ / width_;
     rect_ = {-kHomeHalfWidth, kHomeHalfWidth, -halfHeight, halfHeight};
-    limit_ = ViewLimit::None;
+    error_ = ViewError::None;
     atHome_ = true;
 }
 
@@ -111,25 +111,25 @@ bool ExplorerView::panByPixels(double dx, double dy)
 bool ExplorerView::accept(const ViewRect& next)
 {
     if (!finiteRect(next)) {
-        limit_ = ViewLimit::TooFar;
+        error_ = ViewError::TooFar;
         return false;
     }
     if (next.xMax - next.xMin > kWidestSpan || next.yMax - next.yMin > kWidestSpan) {
-        limit_ = ViewLimit::TooWide;
+        error_ = ViewError::TooWide;
         return false;
     }
     const double cx = (next.xMin + next.xMax) / 2.0;
     const double cy = (next.yMin + next.yMax) / 2.0;
     if (std::abs(cx) > kFarthestCentre || std::abs(cy) > kFarthestCentre) {
-        limit_ = ViewLimit::TooFar;
+        error_ = ViewError::TooFar;
         return false;
     }
     if (!pixelsDistinguishable(next.xMin, next.xMax, width_) || !pixelsDistinguishable(next.yMin, next.yMax, height_)) {
-        limit_ = ViewLimit::TooDeep;
+        error_ = ViewError::TooDeep;
         return false;
     }
     rect_ = next;
-    limit_ = ViewLimit::None;
+    error_ = ViewError::None;
     atHome_ = false;
     return true;
 }

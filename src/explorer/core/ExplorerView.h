@@ -7,11 +7,11 @@
 //
 // A change that would leave too few doubles between neighbouring pixels, or
 // make the view wider than kWidestSpan, is refused and leaves the view as it
-// was; limit() says which.
+// was; error() says which.
 
 namespace molan::explorer {
 
-enum class ViewLimit { None, TooDeep, TooWide, TooFar };
+enum class ViewError { None, TooDeep, TooWide, TooFar };
 enum class ZoomAxes { Both, XOnly, YOnly };
 
 struct ViewRect {
@@ -32,7 +32,7 @@ public:
     const ViewRect& rect() const { return rect_; }
     int widthPixels() const { return width_; }
     int heightPixels() const { return height_; }
-    ViewLimit limit() const { return limit_; }
+    ViewError error() const { return error_; }
 
     double pixelX(double x) const;
     double pixelY(double y) const;
@@ -57,7 +57,7 @@ private:
     ViewRect rect_;
     int width_;
     int height_;
-    ViewLimit limit_ = ViewLimit::None;
+    ViewError error_ = ViewError::None;
     bool atHome_ = true;
 };
 

@@ -16,13 +16,13 @@
 namespace molan::explorer {
 namespace {
 
-QString limitText(ViewLimit limit)
+QString errorText(ViewError error)
 {
-    switch (limit) {
-    case ViewLimit::TooDeep: return QStringLiteral("不能再放大：再放大，相邻像素的坐标用双精度数已分不清");
-    case ViewLimit::TooWide: return QStringLiteral("不能再缩小：视图最宽为 10¹²");
-    case ViewLimit::TooFar: return QStringLiteral("不能再移动：已到坐标 ±10¹² 的边上");
-    case ViewLimit::None: break;
+    switch (error) {
+    case ViewError::TooDeep: return QStringLiteral("不能再放大：再放大，相邻像素的坐标用双精度数已分不清");
+    case ViewError::TooWide: return QStringLiteral("不能再缩小：视图最宽为 10¹²");
+    case ViewError::TooFar: return QStringLiteral("不能再移动：已到坐标 ±10¹² 的边上");
+    case ViewError::None: break;
     }
     return {};
 }
@@ -67,7 +67,7 @@ void ExplorerWindow::fillKeyPointList()
 void ExplorerWindow::showStatus()
 {
     const ExplorerView& view = plot_->view();
-    QString text = limitText(view.limit());
+    QString text = errorText(view.error());
     if (text.isEmpty()) {
         const ViewRect& r = view.rect();
         const auto x = [&view](double v) { return formula::valueText(pixelRounded(v, view.xPerPixel())); };
