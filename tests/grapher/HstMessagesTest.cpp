@@ -15,7 +15,7 @@ const QString kError = QStringLiteral("错误！");
 
 struct ProblemCase {
     const char* name;
-    PlotProblem problem;
+    PlotInputError problem;
     const char16_t* text;
     QString title;
 };
@@ -24,10 +24,10 @@ class ProblemMessages : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ProblemMessages, ReadAsTheWindowShowsThem)
 {
-    EXPECT_EQ(problemMessage(GetParam().problem), (HstMessage{QString::fromUtf16(GetParam().text), GetParam().title}));
+    EXPECT_EQ(inputErrorMessage(GetParam().problem), (HstMessage{QString::fromUtf16(GetParam().text), GetParam().title}));
 }
 
-using enum PlotProblem;
+using enum PlotInputError;
 
 INSTANTIATE_TEST_SUITE_P(
     Grapher, ProblemMessages,
@@ -59,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RefusalMessages, NameTheRefusal)
 {
-    EXPECT_EQ(refusalMessage(PlotRefusal::AxesNotPositive), (HstMessage{QStringLiteral("a,b>0"), kAppTitle}));
-    EXPECT_EQ(refusalMessage(PlotRefusal::StartOutOfRange).title, kError);
-    EXPECT_EQ(refusalMessage(PlotRefusal::Overflow).title, kError);
-    EXPECT_TRUE(refusalMessage(PlotRefusal::None).text.isEmpty());
+    EXPECT_EQ(plotErrorMessage(PlotError::AxesNotPositive), (HstMessage{QStringLiteral("a,b>0"), kAppTitle}));
+    EXPECT_EQ(plotErrorMessage(PlotError::StartOutOfRange).title, kError);
+    EXPECT_EQ(plotErrorMessage(PlotError::Overflow).title, kError);
+    EXPECT_TRUE(plotErrorMessage(PlotError::None).text.isEmpty());
 }
 
 }  // namespace

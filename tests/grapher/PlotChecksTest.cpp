@@ -6,13 +6,13 @@
 namespace molan::grapher {
 namespace {
 
-using enum PlotProblem;
+using enum PlotInputError;
 
 struct CheckCase {
     const char* name;
     CurveFamily family;
     BoxTexts boxes;  // x_min, x_max, a, b, c
-    std::vector<PlotProblem> expected;
+    std::vector<PlotInputError> expected;
 };
 
 BoxTexts boxes(const char16_t* xMin, const char16_t* xMax, const char16_t* a, const char16_t* b, const char16_t* c)

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Plotting, LinearOnAFreshFrameFitsAndDrawsOneSegment)
 {
-    EXPECT_EQ(plot(CurveFamily::Linear, boxes(u"-5", u"5", u"1", u"0", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::Linear, boxes(u"-5", u"5", u"1", u"0", u" ")).error, PlotError::None);
     EXPECT_TRUE(state.scale_set);
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 1.0);
@@ -214,7 +214,7 @@ TEST_F(Plotting, CircleKeepsAnEqualFrameAndClearsAnUnequalOne)
 TEST_F(Plotting, CircleBeyondTheCanvasRangeOfAnEqualFrameIsRefused)
 {
     state.scale_set = true;
-    EXPECT_EQ(plot(CurveFamily::Circle, boxes(u" ", u" ", u"1E+300", u"0", u"1E+300")).refusal, PlotRefusal::Overflow);
+    EXPECT_EQ(plot(CurveFamily::Circle, boxes(u" ", u" ", u"1E+300", u"0", u"1E+300")).error, PlotError::Overflow);
     EXPECT_TRUE(surface.circles.empty());
     EXPECT_EQ(state.x_start, 0.0);
 }
@@ -254,7 +254,7 @@ TEST_F(Plotting, EllipseFillsWithUprightStrokesAndPoints)
 TEST_F(Plotting, EllipseStartRoundedOutsideItSkipsOnlyThoseStrokes)
 {
     // −2.6 rounds to −3, where the ellipse with a = 2.6 has no point.
-    EXPECT_EQ(plot(CurveFamily::Ellipse, boxes(u"-2.6", u"2.6", u"2.6", u"1", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::Ellipse, boxes(u"-2.6", u"2.6", u"2.6", u"1", u" ")).error, PlotError::None);
     EXPECT_EQ(state.y_start, 0.0);
     const auto lines = surface.linesIn(kYellow);
     ASSERT_FALSE(lines.empty());
@@ -310,7 +310,7 @@ TEST_F(Plotting, HyperbolaWithXAxisPushesAStartInTheGapToTheVertex)
 TEST_F(Plotting, HyperbolaWithXAxisStartMovedInsideTheGapDrawsTheRest)
 {
     // a = 1.4 moves the start 0 to round(1.4) = 1, still between the branches.
-    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"0", u"5", u"1.4", u"1", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"0", u"5", u"1.4", u"1", u" ")).error, PlotError::None);
     EXPECT_EQ(state.x_start, 1.0);
     EXPECT_EQ(state.y_start, 0.0);
     const auto lines = surface.linesIn(kYellow);
@@ -323,15 +323,15 @@ TEST_F(Plotting, HyperbolaWithXAxisRefusesNonPositiveAxesAndChangesNothing)
 {
     state.x_unit = 3.0;
     state.x_start = 42.0;
-    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"0", u"1", u" ")).refusal, PlotRefusal::AxesNotPositive);
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"0", u"1", u" ")).error, PlotError::AxesNotPositive);
     EXPECT_TRUE(surface.lines.empty());
     EXPECT_FALSE(surface.labels.has_value());
     EXPECT_FALSE(state.scale_set);
     EXPECT_EQ(state.x_unit, 3.0);
     EXPECT_EQ(state.x_start, 42.0);
     // A vertex too far out to round does not hide the reason.
-    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"0", u" ")).refusal,
-              PlotRefusal::AxesNotPositive);
+    EXPECT_EQ(plot(CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"0", u" ")).error,
+              PlotError::AxesNotPositive);
 }
 
 TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
@@ -354,7 +354,7 @@ TEST_F(Plotting, ParabolasFillTheirHalfPlanes)
 
 TEST_F(Plotting, ParabolaLeftWithNegativeAKeepsOnlyRealStrokes)
 {
-    EXPECT_EQ(plot(CurveFamily::ParabolaLeft, boxes(u"-5", u"0", u"-1", u" ", u" ")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::ParabolaLeft, boxes(u"-5", u"0", u"-1", u" ", u" ")).error, PlotError::None);
     const auto lines = surface.linesIn(kYellow);
     EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const auto& line) { return line.finite(); }));
     EXPECT_LE(lines.size(), 2U) << "only x = 0 has a (zero) height";
@@ -379,7 +379,7 @@ struct RefusalCase {
     const char* name;
     CurveFamily family;
     BoxTexts boxes;
-    PlotRefusal refusal;
+    PlotError error;
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -391,7 +391,7 @@ TEST_P(Refusals, ChangeNothing)
     state.y_start = 11.0;
     const GrapherState before = state;
     test::RecordingSurface surface;
-    EXPECT_EQ(zuotu(GetParam().family, GetParam().boxes, state, surface).refusal, GetParam().refusal);
+    EXPECT_EQ(zuotu(GetParam().family, GetParam().boxes, state, surface).error, GetParam().error);
     EXPECT_TRUE(surface.lines.empty());
     EXPECT_TRUE(surface.circles.empty());
     EXPECT_EQ(surface.clears, 0);
@@ -405,23 +405,23 @@ INSTANTIATE_TEST_SUITE_P(
     Grapher, Refusals,
     ::testing::Values(
         RefusalCase{"startBeyondSixteenBits", CurveFamily::Linear, boxes(u"40000", u"50000", u"1", u"0", u" "),
-                    PlotRefusal::StartOutOfRange},
+                    PlotError::StartOutOfRange},
         RefusalCase{"startBelowSixteenBits", CurveFamily::Ellipse, boxes(u"-32769", u"5", u"40000", u"4", u" "),
-                    PlotRefusal::StartOutOfRange},
+                    PlotError::StartOutOfRange},
         RefusalCase{"linearOverflow", CurveFamily::Linear, boxes(u"-5", u"1E+308", u"1E+308", u"0", u" "),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"quadraticVertexOverflow", CurveFamily::Quadratic, boxes(u"-5", u"5", u"1", u"1E+300", u"0"),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"sineArgumentOverflow", CurveFamily::Sine, boxes(u"-5", u"5", u"1", u"1E+308", u" "),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"circleExtentOverflow", CurveFamily::Circle, boxes(u" ", u" ", u"1E+308", u"0", u"1E+308"),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"hyperbolaSquareOverflow", CurveFamily::HyperbolaAxisY, boxes(u"-5", u"1E+200", u"1", u"1", u" "),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"verticalLineFarOut", CurveFamily::VerticalLine, boxes(u"1E+200", u"1E+200", u" ", u" ", u" "),
-                    PlotRefusal::Overflow},
+                    PlotError::Overflow},
         RefusalCase{"vertexBeyondSixteenBits", CurveFamily::HyperbolaAxisX, boxes(u"-5", u"5", u"100000", u"1", u" "),
-                    PlotRefusal::Overflow}),
+                    PlotError::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Plotting, AVastDomainOnAnExistingFrameSamplesOnlyTheVisiblePart)
@@ -438,7 +438,7 @@ TEST_F(Plotting, AVastDomainOnAnExistingFrameSamplesOnlyTheVisiblePart)
 
 TEST_F(Plotting, FamilySixDrawsNothing)
 {
-    EXPECT_EQ(plot(CurveFamily::EqualScale, boxes(u"", u"", u"", u"", u"")).refusal, PlotRefusal::None);
+    EXPECT_EQ(plot(CurveFamily::EqualScale, boxes(u"", u"", u"", u"", u"")).error, PlotError::None);
     EXPECT_TRUE(surface.lines.empty());
     EXPECT_FALSE(state.scale_set);
 }

@@ -37,12 +37,12 @@ PlotOutcome plotCircle(PlotContext& context, CircleExtent extent)
     const double left = a - c;
     const double right = a + c;
     if (showExtent && (!std::isfinite(left) || !std::isfinite(right))) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     const bool needsEqualFrame = !state.scale_set || state.x_unit != state.y_unit;
     const double unit = needsEqualFrame ? equalUnit(a, b, c) : state.x_unit;
     if (!labelsFinite({unit, unit})) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     GrapherState equalFrame;
     equalFrame.x_unit = unit;
@@ -52,7 +52,7 @@ PlotOutcome plotCircle(PlotContext& context, CircleExtent extent)
     const double radius = kCellTwips * (c / unit);
     // The canvas takes single precision; a circle beyond it cannot be placed.
     if (!fitsSingle(centreX) || !fitsSingle(centreY) || !fitsSingle(radius)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
 
     state.x_start = a;
@@ -70,7 +70,7 @@ PlotOutcome plotCircle(PlotContext& context, CircleExtent extent)
     if (!showExtent) {
         return {};
     }
-    return {PlotRefusal::None, formatNumberLed(left), formatNumberLed(right)};
+    return {PlotError::None, formatNumberLed(left), formatNumberLed(right)};
 }
 
 }  // namespace molan::grapher

@@ -68,7 +68,7 @@ PlotOutcome fillHyperbolaAxisY(PlotContext& context, double a, double b, double 
 {
     const auto half = [a, b](double x) { return halfHeight(a, 1.0 + x * x / (b * b)); };
     if (!settleFill(endsOf(xStart, xEnd, half), context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     const double step = sampleStep(context.state);
     walkSamples(xStart, xEnd, context.state, [&](double& t) {
@@ -86,14 +86,14 @@ PlotOutcome fillHyperbolaAxisY(PlotContext& context, double a, double b, double 
 PlotOutcome plotEllipse(PlotContext& context)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     const double a = context.in.a;
     const double b = context.in.b;
     const auto half = [a, b](double x) { return halfHeight(b, 1.0 - x * x / (a * a)); };
     const PlotEnds ends = endsOf(*context.in.x_start_int, context.in.x_max, half);
     if (!settleFill(ends, context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     fillUpright(context, ends.x_start, ends.x_end, half);
     return {};
@@ -102,7 +102,7 @@ PlotOutcome plotEllipse(PlotContext& context)
 PlotOutcome plotHyperbolaAxisY(PlotContext& context)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     return fillHyperbolaAxisY(context, context.in.a, context.in.b, *context.in.x_start_int, context.in.x_max,
                               kFillColour);
@@ -117,20 +117,20 @@ PlotOutcome plotVerticalLine(PlotContext& context)
 PlotOutcome plotHyperbolaAxisX(PlotContext& context)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     const double a = context.in.a;
     const double b = context.in.b;
     // Checked first: a vertex too far out to round would otherwise hide this reason.
     if (a <= 0.0 || b <= 0.0) {
-        return refused(PlotRefusal::AxesNotPositive);
+        return refused(PlotError::AxesNotPositive);
     }
     // A domain end between the branches is pushed out to the nearer vertex.
     double xStart = *context.in.x_start_int;
     if (-a < xStart && xStart < a) {
         const auto vertex = roundToInteger(a, IntWidth::Int16);
         if (!vertex) {
-            return refused(PlotRefusal::Overflow);
+            return refused(PlotError::Overflow);
         }
         xStart = *vertex;
     }
@@ -141,7 +141,7 @@ PlotOutcome plotHyperbolaAxisX(PlotContext& context)
     const auto half = [a, b](double x) { return halfHeight(b, x * x / (a * a) - 1.0); };
     const PlotEnds ends = endsOf(xStart, xEnd, half);
     if (!settleFill(ends, context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     // The left branch always ends at −a and the right one always starts at a.
     fillUpright(context, ends.x_start, -a, half);
@@ -155,7 +155,7 @@ PlotOutcome plotParabolaRight(PlotContext& context)
     const auto half = [a](double x) { return halfHeight(1.0, 2.0 * a * x); };
     const PlotEnds ends{0.0, context.in.x_max, 0.0, endOrdinate(half(context.in.x_max))};
     if (!settleFill(ends, context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     fillUpright(context, 0.0, ends.x_end, half);
     return {};
@@ -164,14 +164,14 @@ PlotOutcome plotParabolaRight(PlotContext& context)
 PlotOutcome plotParabolaLeft(PlotContext& context)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     const double a = context.in.a;
     const auto half = [a](double x) { return halfHeight(1.0, -2.0 * a * x); };
     const double xStart = *context.in.x_start_int;
     const PlotEnds ends{xStart, 0.0, endOrdinate(half(xStart)), 0.0};
     if (!settleFill(ends, context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     // The strokes start at the typed value itself, not the rounded one.
     fillUpright(context, context.in.x_min, 0.0, half);

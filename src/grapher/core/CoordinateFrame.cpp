@@ -75,12 +75,30 @@ bool labelsFinite(const Units& units)
            std::isfinite(floorToInteger(units.y_unit) * kLabelledCellsY);
 }
 
-void applyFittedUnits(const Units& units, GrapherState& state, GraphSurface& surface)
+bool settleFrame(const PlotEnds& ends, double largestY, GrapherState& state, GraphSurface& surface)
 {
-    state.x_unit = units.x_unit;
-    state.y_unit = units.y_unit;
-    state.scale_set = true;
-    zuobiao(TickMode::Scaled, state, surface);
+    if (!std::isfinite(ends.x_start) || !std::isfinite(ends.x_end) || !std::isfinite(ends.y_start) ||
+        !std::isfinite(ends.y_end) || !std::isfinite(largestY)) {
+        return false;
+    }
+    std::optional<Units> fitted;
+    if (!state.scale_set) {
+        fitted = fitUnits(std::max(std::abs(ends.x_start), std::abs(ends.x_end)), largestY);
+        if (!fitted) {
+            return false;
+        }
+    }
+    state.x_start = ends.x_start;
+    state.x_end = ends.x_end;
+    state.y_start = ends.y_start;
+    state.y_end = ends.y_end;
+    if (fitted) {
+        state.x_unit = fitted->x_unit;
+        state.y_unit = fitted->y_unit;
+        state.scale_set = true;
+        zuobiao(TickMode::Scaled, state, surface);
+    }
+    return true;
 }
 
 double to_canvas_x(double x, const GrapherState& state) { return kOriginX + kCellTwips * (x / state.x_unit); }
@@ -89,7 +107,7 @@ double to_canvas_y(double y, const GrapherState& state) { return kOriginY + kCel
 
 namespace {
 
-// Far beyond the 6600 × 5265 canvas, yet singles there still step by 1/16 twip.
+// Far beyond the canvas, yet singles there still step by 1/16 twip.
 constexpr double kSegmentReach = 1e6;
 
 bool withinReach(double twips) { return std::abs(twips) <= kSegmentReach; }

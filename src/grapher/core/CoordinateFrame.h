@@ -1,8 +1,9 @@
 #pragma once
 // The fixed frame every graph is drawn on (buxian draws it, zuobiao labels
-// it): a grid of 400-twip cells about the origin at canvas (3300, 2500), 7
-// labelled cells right and left of the y axis and 6 above and below the x
-// axis. Only the value of a cell (the units) changes.
+// it): on the 6600 × 5265-twip canvas, a grid of 400-twip cells about the
+// origin at canvas (3300, 2500), 7 labelled cells right and left of the y axis
+// and 6 above and below the x axis. Only the value of a cell (the units)
+// changes.
 //
 //   fitUnits(5, 9)  -> x_unit 1, y_unit 2   (labels 1..7 and 2..12)
 //   fitUnits(7, 0)  -> x_unit 2, y_unit 1
@@ -13,6 +14,11 @@
 #include <optional>
 
 namespace molan::grapher {
+
+// The canvas Picture1, and the twips one of its pixels covers.
+inline constexpr int kCanvasWidthTwips = 6600;
+inline constexpr int kCanvasHeightTwips = 5265;
+inline constexpr double kCanvasTwipsPerPixel = 15.0;
 
 inline constexpr double kOriginX = 3300.0;
 inline constexpr double kOriginY = 2500.0;
@@ -42,8 +48,19 @@ std::optional<Units> fitUnits(double largestX, double largestY);
 // Units whose labels can all be written as finite numbers.
 bool labelsFinite(const Units& units);
 
-// fit_scale with units from fitUnits: sets the units and scale_set, labels the ticks.
-void applyFittedUnits(const Units& units, GrapherState& state, GraphSurface& surface);
+// Where a plot's curve starts and ends; the state keeps them for later plots.
+struct PlotEnds {
+    double x_start = 0.0;
+    double x_end = 0.0;
+    double y_start = 0.0;
+    double y_end = 0.0;
+};
+
+// Every plot's one way to the units. Records the ends and, when no plot has
+// fixed the units yet, fits them (fitUnits) to the larger |x| of the ends and
+// largestY, sets scale_set and labels the ticks. False, with nothing changed,
+// when a value has left the double range.
+bool settleFrame(const PlotEnds& ends, double largestY, GrapherState& state, GraphSurface& surface);
 
 double to_canvas_x(double x, const GrapherState& state);
 double to_canvas_y(double y, const GrapherState& state);

@@ -35,12 +35,12 @@ template <typename Curve, typename LargestY>
 PlotOutcome settleFunction(PlotContext& context, Curve curve, LargestY largestY)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     const double xStart = *context.in.x_start_int;
     const PlotEnds ends{xStart, context.in.x_max, curve(xStart), curve(context.in.x_max)};
     if (!settleFrame(ends, largestY(ends), context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     return {};
 }
@@ -64,7 +64,7 @@ PlotOutcome plotLinear(PlotContext& context)
     const PlotOutcome outcome = settleFunction(context, line, [](const PlotEnds& ends) {
         return largerMagnitude(ends.y_start, ends.y_end);
     });
-    if (outcome.refusal == PlotRefusal::None) {
+    if (outcome.error == PlotError::None) {
         // A straight line needs no sampling, whatever the frame.
         const GrapherState& state = context.state;
         drawGraphSegment(context, state.x_start, state.y_start, state.x_end, state.y_end, kLinearColour);
@@ -83,7 +83,7 @@ PlotOutcome plotQuadratic(PlotContext& context)
     const PlotOutcome outcome = settleFunction(context, parabola, [vertex](const PlotEnds& ends) {
         return std::max(std::abs(vertex), largerMagnitude(ends.y_start, ends.y_end));
     });
-    if (outcome.refusal == PlotRefusal::None) {
+    if (outcome.error == PlotError::None) {
         drawSampledCurve(context, parabola, kQuadraticColour);
     }
     return outcome;
@@ -96,7 +96,7 @@ PlotOutcome plotWave(PlotContext& context, Wave kind)
     const bool cosine = kind == Wave::Cosine;
     const auto wave = [a, b, cosine](double x) { return cosine ? a * std::cos(b * x) : a * std::sin(b * x); };
     const PlotOutcome outcome = settleFunction(context, wave, [a](const PlotEnds&) { return std::abs(a); });
-    if (outcome.refusal == PlotRefusal::None) {
+    if (outcome.error == PlotError::None) {
         drawSampledCurve(context, wave, kWaveColour);
     }
     return outcome;
@@ -105,7 +105,7 @@ PlotOutcome plotWave(PlotContext& context, Wave kind)
 PlotOutcome plotReciprocalSum(PlotContext& context)
 {
     if (!context.in.x_start_int) {
-        return refused(PlotRefusal::StartOutOfRange);
+        return refused(PlotError::StartOutOfRange);
     }
     const double a = context.in.a;
     const double b = context.in.b;
@@ -120,7 +120,7 @@ PlotOutcome plotReciprocalSum(PlotContext& context)
     const double largestY =
         spansPole ? std::abs(*reciprocalSum(a, b, kPoleGap)) : largerMagnitude(ends.y_start, ends.y_end);
     if (!settleFrame(ends, largestY, context)) {
-        return refused(PlotRefusal::Overflow);
+        return refused(PlotError::Overflow);
     }
     const double step = sampleStep(context.state);
     walkSamples(xStart, xEnd, context.state, [&](double& t) {

@@ -20,14 +20,11 @@ using formula::CurvePoint;
 using formula::CurvePolyline;
 using formula::CurveView;
 
-constexpr double kTwipsPerPixel = 15.0;
-constexpr double kCanvasHeightTwips = 5265.0;
-
 // The y range the canvas shows with the frame's y unit, and one pixel's worth.
 CurveView canvasView(const GrapherState& state)
 {
     return {(kOriginY - kCanvasHeightTwips) / kCellTwips * state.y_unit, kOriginY / kCellTwips * state.y_unit,
-            state.y_unit * kTwipsPerPixel / kCellTwips};
+            state.y_unit * kCanvasTwipsPerPixel / kCellTwips};
 }
 
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
@@ -46,7 +43,7 @@ void drawPolyline(const CurvePolyline& line, const GrapherState& state, GraphSur
     }
 }
 
-FormulaPlotOutcome problem(FormulaError error) { return {FormulaProblem{error, 0, 1}, PlotRefusal::None}; }
+FormulaPlotOutcome problem(FormulaError error) { return {FormulaProblem{error, 0, 1}, PlotError::None}; }
 
 }  // namespace
 
@@ -55,7 +52,7 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
 {
     CompileResult compiled = formula::compileFormula(typed);
     if (const auto* fault = std::get_if<FormulaProblem>(&compiled)) {
-        return {*fault, PlotRefusal::None};
+        return {*fault, PlotError::None};
     }
     CompiledFormula& formula = std::get<CompiledFormula>(compiled);
     const double xMin = readBoxNumberOrLeading(boxes.x_min);
@@ -68,7 +65,7 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
     if (!state.scale_set) {
         const std::optional<Units> xOnly = fitUnits(largestX, 0.0);
         if (!xOnly) {
-            return {std::nullopt, PlotRefusal::Overflow};
+            return {std::nullopt, PlotError::Overflow};
         }
         frame.x_unit = xOnly->x_unit;
     }
@@ -78,27 +75,17 @@ FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, Grap
     if (!(first <= last)) {
         return {};  // the domain lies beside the canvas: nothing to see
     }
-    const double columns = (last / frame.x_unit - first / frame.x_unit) * kCellTwips / kTwipsPerPixel;
+    const double columns = (last / frame.x_unit - first / frame.x_unit) * kCellTwips / kCanvasTwipsPerPixel;
     const std::vector<CurvePoint> samples = formula::sampleFormula(formula, first, last, formula::curveSampleCount(columns));
     const std::optional<double> largestY = formula::showableLargestY(samples);
     if (!largestY) {
         return problem(FormulaError::NoFiniteValue);
     }
-    std::optional<Units> fitted;
-    if (!state.scale_set) {
-        fitted = fitUnits(largestX, *largestY);
-        if (!fitted) {
-            return {std::nullopt, PlotRefusal::Overflow};
-        }
+    const PlotEnds ends{xMin, xMax, finiteOrZero(formula.valueAt(xMin)), finiteOrZero(formula.valueAt(xMax))};
+    if (!settleFrame(ends, *largestY, state, surface)) {
+        return {std::nullopt, PlotError::Overflow};
     }
     surface.setDrawWidth(2);
-    if (fitted) {
-        applyFittedUnits(*fitted, state, surface);
-    }
-    state.x_start = xMin;
-    state.x_end = xMax;
-    state.y_start = finiteOrZero(formula.valueAt(xMin));
-    state.y_end = finiteOrZero(formula.valueAt(xMax));
     for (const CurvePolyline& line : formula::traceCurve(formula, samples, canvasView(state))) {
         drawPolyline(line, state, surface);
     }

@@ -30,8 +30,8 @@ inline constexpr Rgb kFormulaColour{0, 0, 255};
 
 struct FormulaPlotOutcome {
     std::optional<FormulaProblem> problem;  // the text, the domain, or no finite value
-    PlotRefusal refusal = PlotRefusal::None;
-    bool drawn() const { return !problem && refusal == PlotRefusal::None; }
+    PlotError error = PlotError::None;
+    bool drawn() const { return !problem && error == PlotError::None; }
 };
 
 FormulaPlotOutcome plotFormula(const QString& typed, const BoxTexts& boxes, GrapherState& state,

@@ -6,7 +6,7 @@
 namespace molan::grapher {
 namespace {
 
-using enum PlotProblem;
+using enum PlotInputError;
 
 // A fraction reads as its value; other texts by their leading number.
 double value(const QString& text) { return readBoxNumberOrLeading(text); }
@@ -15,12 +15,12 @@ class Checks {
 public:
     explicit Checks(const BoxTexts& boxes) : boxes_(boxes) {}
 
-    // Adds the problem when the condition holds; returns whether it did, so a
+    // Adds the error when the condition holds; returns whether it did, so a
     // chain goes on only while its members pass.
-    bool fail(bool condition, PlotProblem problem)
+    bool fail(bool condition, PlotInputError error)
     {
         if (condition) {
-            problems_.push_back(problem);
+            errors_.push_back(error);
         }
         return condition;
     }
@@ -79,11 +79,11 @@ public:
 
     void verticalLine() { fail(boxes_.x_min != boxes_.x_max, VerticalLineEndsDiffer); }
 
-    std::vector<PlotProblem> take() { return std::move(problems_); }
+    std::vector<PlotInputError> take() { return std::move(errors_); }
 
 private:
     const BoxTexts& boxes_;
-    std::vector<PlotProblem> problems_;
+    std::vector<PlotInputError> errors_;
 };
 
 bool checksDomain(CurveFamily family)
@@ -93,7 +93,7 @@ bool checksDomain(CurveFamily family)
 
 }  // namespace
 
-std::vector<PlotProblem> checkPlotInputs(CurveFamily family, const BoxTexts& boxes)
+std::vector<PlotInputError> checkPlotInputs(CurveFamily family, const BoxTexts& boxes)
 {
     Checks checks(boxes);
     if (checksDomain(family)) {

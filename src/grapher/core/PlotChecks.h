@@ -1,8 +1,8 @@
 #pragma once
 // The checks 作图 makes before it plots (after its equal-scale setup), in the
-// order it makes them. Each failing check adds one problem; several may fail
+// order it makes them. Each failing check adds one error; several may fail
 // in one press, and any failure means nothing is plotted. The window turns
-// each problem into its message box.
+// each error into its message box.
 //
 //   checkPlotInputs(Linear, {"", "5", "", "", ""}) -> {XMinEmpty, AEmpty, BEmpty}
 //   checkPlotInputs(Circle, {"", "", "0", "0", "-2"}) -> {RadiusNotPositive}
@@ -24,9 +24,9 @@ struct BoxTexts {
     QString c_num;
 };
 
-// One problem per distinct message; the same text under another title is
-// another problem.
-enum class PlotProblem {
+// One error per distinct message; the same text under another title is
+// another error.
+enum class PlotInputError {
     XMinEmpty,                  // any family with a domain
     XMaxEmpty,
     XMinAboveXMax,
@@ -51,6 +51,6 @@ enum class PlotProblem {
 };
 
 // An empty box has no characters at all; a single blank is not empty and reads as 0.
-std::vector<PlotProblem> checkPlotInputs(CurveFamily family, const BoxTexts& boxes);
+std::vector<PlotInputError> checkPlotInputs(CurveFamily family, const BoxTexts& boxes);
 
 }  // namespace molan::grapher

@@ -26,17 +26,11 @@ struct PlotContext {
     GraphSurface& surface;
 };
 
-struct PlotEnds {
-    double x_start = 0.0;
-    double x_end = 0.0;
-    double y_start = 0.0;
-    double y_end = 0.0;
-};
-
-// Records the ends and, when no plot has fixed the units yet, fits them to the
-// larger |x| of the ends and largestY. False, with nothing changed, when a
-// value has left the double range.
-bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context);
+// settleFrame on the context's state and surface.
+inline bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context)
+{
+    return settleFrame(ends, largestY, context.state, context.surface);
+}
 
 // A segment between two (x, y) points of the graph, mapped to the canvas.
 void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, double y2, Rgb colour);
@@ -56,6 +50,6 @@ PlotOutcome plotParabolaRight(PlotContext& context);
 PlotOutcome plotParabolaLeft(PlotContext& context);
 PlotOutcome plotVerticalLine(PlotContext& context);
 
-inline PlotOutcome refused(PlotRefusal why) { return {why, std::nullopt, std::nullopt}; }
+inline PlotOutcome refused(PlotError why) { return {why, std::nullopt, std::nullopt}; }
 
 }  // namespace molan::grapher

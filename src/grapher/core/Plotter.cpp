@@ -6,9 +6,6 @@
 #include "base/BoxNumber.h"
 #include "base/NumberText.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace molan::grapher {
 
 PlotInputs readPlotInputs(const BoxTexts& boxes)
@@ -21,29 +18,6 @@ PlotInputs readPlotInputs(const BoxTexts& boxes)
     inputs.b = readBoxNumberOrLeading(boxes.b_num);
     inputs.c = readBoxNumberOrLeading(boxes.c_num);
     return inputs;
-}
-
-bool settleFrame(const PlotEnds& ends, double largestY, PlotContext& context)
-{
-    if (!std::isfinite(ends.x_start) || !std::isfinite(ends.x_end) || !std::isfinite(ends.y_start) ||
-        !std::isfinite(ends.y_end) || !std::isfinite(largestY)) {
-        return false;
-    }
-    std::optional<Units> fitted;
-    if (!context.state.scale_set) {
-        fitted = fitUnits(std::max(std::abs(ends.x_start), std::abs(ends.x_end)), largestY);
-        if (!fitted) {
-            return false;
-        }
-    }
-    context.state.x_start = ends.x_start;
-    context.state.x_end = ends.x_end;
-    context.state.y_start = ends.y_start;
-    context.state.y_end = ends.y_end;
-    if (fitted) {
-        applyFittedUnits(*fitted, context.state, context.surface);
-    }
-    return true;
 }
 
 void drawGraphSegment(PlotContext& context, double x1, double y1, double x2, double y2, Rgb colour)

@@ -9,8 +9,6 @@
 namespace molan::grapher {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-
 // The value to the largest power of ten not above what one pixel is worth.
 QString resolved(double value, double perPixel)
 {
@@ -28,7 +26,8 @@ QString pointerCoordinatesText(double twipsX, double twipsY, double xUnit, doubl
     const double x = (twipsX - kOriginX) / kCellTwips * xUnit;
     const double y = (kOriginY - twipsY) / kCellTwips * yUnit;
     return QStringLiteral("(%1, %2)")
-        .arg(resolved(x, xUnit * kTwipsPerPixel / kCellTwips), resolved(y, yUnit * kTwipsPerPixel / kCellTwips));
+        .arg(resolved(x, xUnit * kCanvasTwipsPerPixel / kCellTwips),
+             resolved(y, yUnit * kCanvasTwipsPerPixel / kCellTwips));
 }
 
 }  // namespace molan::grapher

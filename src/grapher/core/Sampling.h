@@ -20,14 +20,13 @@ struct VisibleSpan {
     double last;   // largest x worth sampling
 };
 
-// The x range that maps to canvas x from -200 to 6800 twips (the canvas is
-// 6600 wide); slanted strokes reach one step right of their sample.
+// The x range that maps to canvas x from 200 twips left of the canvas to 200
+// right of it; slanted strokes reach one step right of their sample.
 inline VisibleSpan visibleSpan(const GrapherState& state)
 {
     constexpr double marginTwips = 200.0;
-    constexpr double widthTwips = 6600.0;
     return {(-marginTwips - kOriginX) / kCellTwips * state.x_unit,
-            (widthTwips + marginTwips - kOriginX) / kCellTwips * state.x_unit};
+            (kCanvasWidthTwips + marginTwips - kOriginX) / kCellTwips * state.x_unit};
 }
 
 // visit(t) draws the sample at t; it may move t on (and the walk continues

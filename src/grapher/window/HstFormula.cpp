@@ -120,8 +120,8 @@ void HstWindow::plotTypedFunction()
     const FormulaPlotOutcome outcome = plotFormula(typed, boxTexts(), state_, *surface_);
     if (outcome.problem) {
         showHstMessage({formula::formulaProblemText(*outcome.problem, typed), formula::kFormulaBoxTitle});
-    } else if (outcome.refusal != PlotRefusal::None) {
-        showHstMessage(refusalMessage(outcome.refusal));
+    } else if (outcome.error != PlotError::None) {
+        showHstMessage(plotErrorMessage(outcome.error));
     } else {
         plottedFunctions_ << asEquation(typed);
         describeCanvas();

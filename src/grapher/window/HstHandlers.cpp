@@ -142,8 +142,8 @@ void HstWindow::hua_Click()
         setupEqualScale();
         failed = true;
     }
-    for (const PlotProblem problem : checkPlotInputs(state_.curve_type, boxTexts())) {
-        showHstMessage(problemMessage(problem));
+    for (const PlotInputError error : checkPlotInputs(state_.curve_type, boxTexts())) {
+        showHstMessage(inputErrorMessage(error));
         failed = true;
     }
     if (state_.curve_type == CurveFamily::Point) {
@@ -183,8 +183,8 @@ void HstWindow::plot(CurveFamily family)
     if (outcome.xMaxText) {
         x_max->setText(*outcome.xMaxText);
     }
-    if (outcome.refusal != PlotRefusal::None) {
-        showHstMessage(refusalMessage(outcome.refusal));
+    if (outcome.error != PlotError::None) {
+        showHstMessage(plotErrorMessage(outcome.error));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "EllipsoidPicture.h"
 #include "InputKeyFilter.h"
 
+#include "grapher/core/CoordinateFrame.h"
+
 #include "base/NumberText.h"
 #include "base/WindowKeys.h"
 #include "ui/Canvas.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr int kTickLabelTop = 5280;
 constexpr int kTickLabelHeight = 255;
 constexpr int kXTickLabelWidth = 400;
-constexpr int kYTickLabelLeft = 6600;
+constexpr int kYTickLabelLeft = kCanvasWidthTwips;  // right of the canvas
 constexpr int kYTickLabelWidth = 600;
 
 QFrame* addRectangle(QWidget* parent, const QString& name, ui::TwipsBox box)
@@ -98,7 +100,7 @@ QLineEdit* HstWindow::addGrapherTextBox(QWidget* parent, const QString& name, ui
 void HstWindow::buildGrapherControls()
 {
     addRectangle(this, QStringLiteral("Shape1"), {0, 0, 6615, 5175});
-    Picture1 = ui::addCanvas(this, QStringLiteral("Picture1"), {0, 0, 6600, 5265}, kGrapherBackground);
+    Picture1 = ui::addCanvas(this, QStringLiteral("Picture1"), {0, 0, kCanvasWidthTwips, kCanvasHeightTwips}, kGrapherBackground);
     Picture1->setAccessibleName(QStringLiteral("函数图像"));
     buildCanvasMenu();
 

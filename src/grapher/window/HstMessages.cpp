@@ -15,65 +15,65 @@ HstMessage error(const char16_t* text) { return {QString::fromUtf16(text), kErro
 
 }  // namespace
 
-HstMessage problemMessage(PlotProblem problem)
+HstMessage inputErrorMessage(PlotInputError fault)
 {
-    switch (problem) {
-    case PlotProblem::XMinEmpty:
+    switch (fault) {
+    case PlotInputError::XMinEmpty:
         return unfilled(u"请填写x的最小值的值");
-    case PlotProblem::XMaxEmpty:
+    case PlotInputError::XMaxEmpty:
         return unfilled(u"请填写x的最大值的值");
-    case PlotProblem::XMinAboveXMax:
+    case PlotInputError::XMinAboveXMax:
         return faint(u"x的最小值不能大于x的最大值");
-    case PlotProblem::AEmpty:
+    case PlotInputError::AEmpty:
         return unfilled(u"请填写a的值");
-    case PlotProblem::BEmpty:
+    case PlotInputError::BEmpty:
         return unfilled(u"请填写b的值");
-    case PlotProblem::CEmpty:
+    case PlotInputError::CEmpty:
         return unfilled(u"请填写c的值");
-    case PlotProblem::AZero:
+    case PlotInputError::AZero:
         return error(u"a的值不能为零");
-    case PlotProblem::RadiusEmpty:
+    case PlotInputError::RadiusEmpty:
         return error(u"请填写c的值");
-    case PlotProblem::RadiusNotPositive:
+    case PlotInputError::RadiusNotPositive:
         return error(u"半径c的值大于0");
-    case PlotProblem::EllipseANotPositive:
+    case PlotInputError::EllipseANotPositive:
         return faint(u"a的值应该大于0");
-    case PlotProblem::EllipseBNotPositive:
+    case PlotInputError::EllipseBNotPositive:
         return faint(u"写b的值应该大于0");
-    case PlotProblem::EllipseDomainBeyondA:
+    case PlotInputError::EllipseDomainBeyondA:
         return faint(u"注意X的取值范围-a<=x<=a");
-    case PlotProblem::EllipseAZero:
+    case PlotInputError::EllipseAZero:
         return error(u"a的值不能为0");
-    case PlotProblem::EllipseBZero:
+    case PlotInputError::EllipseBZero:
         return error(u"b的值不能为0");
-    case PlotProblem::HyperbolaABlank:
+    case PlotInputError::HyperbolaABlank:
         return error(u"请填写a的值");
-    case PlotProblem::HyperbolaAxesNotPositive:
+    case PlotInputError::HyperbolaAxesNotPositive:
         return error(u"a,b的值>0");
-    case PlotProblem::HyperbolaBBlank:
+    case PlotInputError::HyperbolaBBlank:
         return error(u"请填写b的值");
-    case PlotProblem::ParabolaANotPositive:
+    case PlotInputError::ParabolaANotPositive:
         return error(u"请填写a的值>0");
-    case PlotProblem::ParabolaRightXMaxNegative:
+    case PlotInputError::ParabolaRightXMaxNegative:
         return faint(u"注意X的取值范围x>=0)");
-    case PlotProblem::ParabolaLeftXMaxPositive:
+    case PlotInputError::ParabolaLeftXMaxPositive:
         return faint(u"注意X的取值范围x<=0)");
-    case PlotProblem::VerticalLineEndsDiffer:
+    case PlotInputError::VerticalLineEndsDiffer:
         return error(u"竖直直线所有点的横坐标必须相等即x_min=x_max");
     }
     return {};
 }
 
-HstMessage refusalMessage(PlotRefusal refusal)
+HstMessage plotErrorMessage(PlotError fault)
 {
-    switch (refusal) {
-    case PlotRefusal::None:
+    switch (fault) {
+    case PlotError::None:
         return {};
-    case PlotRefusal::StartOutOfRange:
+    case PlotError::StartOutOfRange:
         return error(u"x的最小值超出范围（-32768～32767）");
-    case PlotRefusal::Overflow:
+    case PlotError::Overflow:
         return error(u"数值超出范围，无法作图");
-    case PlotRefusal::AxesNotPositive:
+    case PlotError::AxesNotPositive:
         // No title of its own: the box shows the program's name.
         return {QStringLiteral("a,b>0"), kAppTitle};
     }

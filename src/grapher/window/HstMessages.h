@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes of HST (函数图, the grapher window): texts and titles for the
-// problems 作图's checks find, the plots it refuses, and the equal-scale notice.
+// input errors 作图's checks find, the plots it refuses, and the equal-scale notice.
 
 #include "grapher/core/PlotChecks.h"
 #include "grapher/core/Plotter.h"
@@ -15,9 +15,9 @@ struct HstMessage {
     bool operator==(const HstMessage&) const = default;
 };
 
-HstMessage problemMessage(PlotProblem problem);
+HstMessage inputErrorMessage(PlotInputError error);
 // None refuses nothing and has no message; its text is empty.
-HstMessage refusalMessage(PlotRefusal refusal);
+HstMessage plotErrorMessage(PlotError error);
 
 inline const QString kEqualScaleNotice = QStringLiteral("现在是X轴与Y轴分度值相等的坐标系！请选择函数类型");
 inline const QString kEqualScaleTitle = QStringLiteral("墨岚提示");

@@ -1,10 +1,14 @@
 #pragma once
 // HST (函数图, "function picture"): the function grapher window.
-// It holds the canvas Picture1 with its frame and tick labels, the family
-// list Combo1 and the input boxes with 作图 (hua, "draw"), 清除图像 (qingchu,
-// "clear") and 返回 (sisuanqi, back to the calculator), the coordinate-system
-// buttons and the ellipse and ellipsoid calculator panels Frame2 and Frame1.
-// Layout, handlers and the calculator panels live in separate files.
+// It holds the canvas Picture1 with its frame, tick labels, pointer readout
+// and context menu (save or copy the picture), the family list Combo1 and the
+// input boxes with 作图 (hua, "draw"), 清除图像 (qingchu, "clear") and 返回
+// (sisuanqi, back to the calculator), the box hanshu for a typed y = f(x) with
+// its reading duzuo, 列表 (its value table) and 探索 (the function explorer),
+// the coordinate-system buttons and the ellipse and ellipsoid calculator
+// panels Frame2 and Frame1. The layout (HstLayout.cpp), the handlers
+// (HstHandlers.cpp), the panels (HstPanels.cpp), the typed function
+// (HstFormula.cpp) and the image export (HstImageExport.cpp) live apart.
 
 #include "CanvasGraphSurface.h"
 #include "grapher/core/GrapherState.h"
