@@ -1,6 +1,7 @@
 #pragma once
-// Edits of the display text D and the buffer B that keys make, kept apart
-// from the window so they can be checked directly.
+// What the editing keys do to the display text D and the buffer B
+// (Tempstr), and the omitted-× mark a key may put before what it writes:
+// plain text rules the window applies, with no window in them.
 
 #include "Blanks.h"
 
@@ -27,14 +28,18 @@ enum class KeyStart {
 // otherwise empty. `valueJustClosed`: the last key was ∏, e or a closing bracket.
 QString omittedTimesBefore(const QString& buffer, KeyStart start, bool valueJustClosed);
 
-// ←: removes the last character of each, or clears both to a single blank when
-// there is nothing sensible to remove.
+// ←: each text loses its last character other than a blank, with the blanks
+// after it; the display also loses the blanks before it, the buffer keeps
+// them (an operator's leading blank stays), and an omitted-× mark left
+// standing before nothing goes too. When either text is blank, or the display
+// ends in ), ], }, ∏ or e (for which the buffer holds a computed number, not
+// one character), both are cleared as by ↑.
 void deleteLast(DisplayAndBuffer& texts);
 
 // ↑: both become a single blank.
 void clearAll(DisplayAndBuffer& texts);
 
-// ↓: the display gets a new line; the buffer starts over as a single blank.
+// ↓: the display gets "↓" and a line break; the buffer starts over as a single blank.
 void newLine(DisplayAndBuffer& texts);
 
 }  // namespace molan::calculator
