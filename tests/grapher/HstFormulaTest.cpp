@@ -3,7 +3,7 @@
 // for a text that cannot be read, export, the screen reader's description;
 // and the coordinates shown beside the pointer for every family.
 #include "GrapherHarness.h"
-#include "ImageScan.h"
+#include "support/ImageScan.h"
 
 #include "base/FullWidth.h"
 #include "grapher/core/FormulaPlot.h"
@@ -23,6 +23,8 @@
 
 namespace molan::grapher::test {
 namespace {
+
+using molan::test::rowsOf;
 
 const int kTypedFunction = listIndexOf(CurveFamily::TypedFunction);
 const QRgb kCurve = QColor(kFormulaColour.red, kFormulaColour.green, kFormulaColour.blue).rgb();
