@@ -85,7 +85,7 @@ TEST_F(FormulaWindow, TheEntryOffersTheFormulaAndTheDomain)
 TEST_F(FormulaWindow, ACurveIsDrawnThroughItsPointsAndBreaksAtItsPole)
 {
     const auto f = [](double x) { return 1 / (x - 1); };
-    type(QStringLiteral("1/(x − 1)"));
+    type(QStringLiteral("１／（x − 1）"));  // the box takes full-width signs as their ASCII twins
     press("hua");
     ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front().text.toStdString();
     ASSERT_TRUE(state.scale_set);
