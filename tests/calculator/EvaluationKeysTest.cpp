@@ -1,6 +1,6 @@
 // 计算 and the closing-bracket keys, pressed on the real window: what the
-// display shows, what the buffer keeps and which message boxes open. The
-// arithmetic of both is checked on the core in BufferEvaluationTest.
+// display shows, what the buffer keeps and which message boxes open, in a few
+// rows. The arithmetic of both belongs to BufferEvaluationTest.
 
 #include "KeypadHarness.h"
 
@@ -49,38 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
     Compute, Evaluation,
     ::testing::Values(
         EvaluationCase{"productBeforeSum", u"2 × 3 + 4 计算", u"2 × 3 + 4\r\n=10", u"10", {}},
-        EvaluationCase{"twoExpressions", u"1 + 2 → 3 × 4 计算", u"1 + 2 3 × 4\r\n=3 12", u"3 12", {}},
-        EvaluationCase{"sineOfDegrees", u"sin 3 0 。,,, 计算", u"sin30°\r\n=0.5", u"0.5", {}},
-        EvaluationCase{"combinations", u"5 nCr 2 计算", u"5C2\r\n=10", u"10", {}},
-        EvaluationCase{"bracketThenProduct", u"( 2 + 3 ) × 4 计算", u"(2 + 3) × 4\r\n=20", u"20", {}},
         EvaluationCase{"newLineKeepsEarlierResult", u"2 × 3 计算 ↓ 1 + 1 计算", u"2 × 3\r\n=6↓\r\n1 + 1\r\n=2",
                        u"2", {}},
         EvaluationCase{"emptyBuffer", u"计算", u"\r\n=", u"", {}},
         EvaluationCase{"twiceRepeatsTheResult", u"3 + 7 计算 计算", u"3 + 7\r\n=10\r\n=10", u"10", {}},
         EvaluationCase{"digitExtendsTheResult", u"3 + 7 计算 5", u"3 + 7\r\n=105", u"105", {}},
-        EvaluationCase{"secondResultNegative", u"2 → (-) 3 计算", u"2 -3\r\n=2 -3", u"2 -3", {}},
         EvaluationCase{"zeroDivisorLeavesNothing", u"8 ÷ 0 计算", u"8 ÷ 0\r\n=", u"", {zero}},
-        EvaluationCase{"deletedOperatorSplitsExpressions", u"5 + ← 3 计算", u"53\r\n=5 3", u"5 3", {}},
-        EvaluationCase{"deletedDigitReplaced", u"5 + 3 ← 4 计算", u"5 +4\r\n=9", u"9", {}},
-        EvaluationCase{"refusedTokenAloneStaysAsTyped", u"arcsin 2 计算", u"arcsin2\r\n=arcsin2", u"arcsin2",
-                       {overflow}},
         EvaluationCase{"messagesFollowTheEvaluationOrder", u"9 ÷ 0 → arcsin 2 → 5 nCr 7 → 1 nAr 2 计算",
                        u"9 ÷ 0 arcsin2 5C7 1A2\r\n=arcsin2 5C7 1A2", u"arcsin2 5C7 1A2",
-                       {overflow, combinations, permutations, zero}},
-        EvaluationCase{"constantsAreTheirValues", u"∏ × e 计算", u"∏ × e\r\n=8.53973422267357", u"8.53973422267357",
-                       {}}),
+                       {overflow, combinations, permutations, zero}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Brackets, Evaluation,
     ::testing::Values(
         EvaluationCase{"innerSum", u"2 × ( 3 + 4 )", u"2 × (3 + 4)", u"2 × 7", {}},
-        EvaluationCase{"squareRootOfBracketComputed", u"√ ( 2 + 2 ) 计算", u"√(2 + 2)\r\n=2", u"2", {}},
-        EvaluationCase{"negatedBracket", u"(-) ( sin 3 0 。,,, )", u"-(sin30°)", u"-0.5", {}},
-        EvaluationCase{"degreesInBracketStayForSine", u"sin ( 3 0 。,,, ) 计算", u"sin(30°)\r\n=0.5", u"0.5", {}},
         EvaluationCase{"braceShowsFullWidthOpener", u"{ 2 + 3 }", u"｛2 + 3}", u"5", {}},
         EvaluationCase{"squareClosesRoundBracket", u"( 2 + 3 ]", u"(2 + 3]", u"5", {}},
-        EvaluationCase{"noOpenBracketKeepsBuffer", u"5 )", u"5)", u"5", {}},
         EvaluationCase{"bracketRefusalKeepsToken", u"( 5 nAr 7 )", u"(5A7)", u"5A7", {permutations}}),
     [](const auto& row) { return std::string(row.param.name); });
 

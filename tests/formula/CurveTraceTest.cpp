@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"tangent", u"tan x", -5, 5, 5, 5, {-3 * kHalfPi, -kHalfPi, kHalfPi, 3 * kHalfPi}},
         BreakCase{"jump", u"x/|x|", -5.003, 5, 1, 2, {0.0}},
         BreakCase{"doublePole", u"1/x²", -5, 5, 5, 2, {0.0}},
+        BreakCase{"logOfBars", u"log|x| + 1", -5, 5, 1, 2, {0.0}},
+        BreakCase{"bellCurve", u"e^-x²·3", -5, 5, 1, 1, {}},
         BreakCase{"undefinedMiddle", u"√(x² − 1)", -5, 5, 1, 2, {}},
         BreakCase{"steepButContinuous", u"arctan(1000x)", -5, 5, 1, 1, {}},
         BreakCase{"wave", u"sin(x)·x²", -100, 100, 1668, 1, {}}),

@@ -1,5 +1,6 @@
 // A typed function plotted into the frame: the fit, the colour and pen, the
-// breaks at a pole, and the plots that are refused without a trace. Also the
+// frame's life across plots and the plots refused without a trace. How the
+// curve is sampled and traced belongs to the formula library's tests. Also the
 // coordinates shown beside the pointer.
 
 #include "RecordingSurface.h"
@@ -64,43 +65,35 @@ TEST_F(FormulaPlotting, ALaterPlotKeepsTheFrame)
     EXPECT_FALSE(surface.labels.has_value());
 }
 
-TEST_F(FormulaPlotting, NoSegmentCrossesThePole)
-{
-    ASSERT_TRUE(plot(u"1/(x − 1)", domain(u"-5", u"5")).drawn());
-    const float poleX = 3300.0F + 400.0F;
-    for (const test::RecordedLine& line : surface.lines) {
-        EXPECT_FALSE(std::min(line.x1, line.x2) < poleX && poleX < std::max(line.x1, line.x2))
-            << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2;
-    }
-    EXPECT_LE(state.y_unit, 3.0) << "the values beside the pole do not flatten the curve";
-}
+struct RefusalCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* xMin;
+    const char16_t* xMax;
+    FormulaError error;
+};
 
-TEST_F(FormulaPlotting, AnUnreadableTextDrawsNothing)
+void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
+
+class RefusedFormulaPlots : public FormulaPlotting, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedFormulaPlots, DrawNothingAndKeepTheCanvasUnfitted)
 {
-    const FormulaPlotOutcome outcome = plot(u"sin(x", domain(u"-5", u"5"));
+    const RefusalCase& row = GetParam();
+    const FormulaPlotOutcome outcome = plot(row.typed, domain(row.xMin, row.xMax));
     ASSERT_TRUE(outcome.problem.has_value());
-    EXPECT_EQ(outcome.problem->error, FormulaError::UnclosedBracket);
-    EXPECT_EQ(outcome.problem->position, 3);
+    EXPECT_EQ(outcome.problem->error, row.error);
     expectNothingChanged(outcome);
 }
 
-TEST_F(FormulaPlotting, NoFiniteValueDrawsNothing)
-{
-    const FormulaPlotOutcome outcome = plot(u"ln x", domain(u"-5", u"-1"));
-    ASSERT_TRUE(outcome.problem.has_value());
-    EXPECT_EQ(outcome.problem->error, FormulaError::NoFiniteValue);
-    expectNothingChanged(outcome);
-}
-
-TEST_F(FormulaPlotting, AnEmptyDomainDrawsNothing)
-{
-    for (const BoxTexts& boxes : {domain(u"5", u"-5"), domain(u"1", u"1"), domain(u"", u"")}) {
-        const FormulaPlotOutcome outcome = plot(u"x", boxes);
-        ASSERT_TRUE(outcome.problem.has_value());
-        EXPECT_EQ(outcome.problem->error, FormulaError::EmptyDomain);
-        expectNothingChanged(outcome);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Grapher, RefusedFormulaPlots,
+    ::testing::Values(RefusalCase{"unreadableText", u"sin(x", u"-5", u"5", FormulaError::UnclosedBracket},
+                      RefusalCase{"noFiniteValue", u"ln x", u"-5", u"-1", FormulaError::NoFiniteValue},
+                      RefusalCase{"reversedDomain", u"x", u"5", u"-5", FormulaError::EmptyDomain},
+                      RefusalCase{"singlePointDomain", u"x", u"1", u"1", FormulaError::EmptyDomain},
+                      RefusalCase{"blankDomain", u"x", u"", u"", FormulaError::EmptyDomain}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormulaPlotting, TheWidestDomainGetsAFiniteFrame)
 {
@@ -121,14 +114,6 @@ TEST_F(FormulaPlotting, ADomainBesideTheCanvasDrawsNothingVisible)
     surface.lines.clear();
     EXPECT_TRUE(plot(u"x", domain(u"100", u"200")).drawn());
     EXPECT_TRUE(surface.lines.empty());
-}
-
-TEST_F(FormulaPlotting, AHugeValueFarFromTheCanvasStaysFinite)
-{
-    ASSERT_TRUE(plot(u"e^(x^2)", domain(u"-30", u"30")).drawn());
-    for (const test::RecordedLine& line : surface.lines) {
-        ASSERT_TRUE(line.finite());
-    }
 }
 
 struct PointerCase {

@@ -1,28 +1,27 @@
 // The fifteenth entry of the grapher's list, 自定义函数: typing y = f(x),
-// plotting it on the canvas (read back from the canvas's pixels), the boxes
-// for a text that cannot be read, export, the screen reader's description;
-// and the coordinates shown beside the pointer for every family.
+// plotting it on the canvas (read back from the canvas's pixels), the box for
+// a text that cannot be read, the screen reader's description, the value
+// table; and the coordinates shown beside the pointer for every family.
 #include "GrapherHarness.h"
-#include "ImageScan.h"
+#include "support/ImageScan.h"
 
 #include "base/FullWidth.h"
 #include "grapher/core/FormulaPlot.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <cmath>
-#include <functional>
 
 namespace molan::grapher::test {
 namespace {
+
+using molan::test::rowsOf;
 
 const int kTypedFunction = listIndexOf(CurveFamily::TypedFunction);
 const QRgb kCurve = QColor(kFormulaColour.red, kFormulaColour.green, kFormulaColour.blue).rgb();
@@ -81,101 +80,40 @@ TEST_F(FormulaWindow, TheEntryOffersTheFormulaAndTheDomain)
     EXPECT_EQ(text("Label2"), "y=ax+b");
 }
 
-struct CurveCase {
-    const char* name;
-    const char16_t* typed;
-    std::function<double(double)> f;  // computed here, independently of the parser
-    std::vector<double> points;       // the curve passes through (x, f(x))
-    std::vector<double> poles;        // no column near these joins the branches
-};
-
-void PrintTo(const CurveCase& row, std::ostream* out) { *out << row.name; }
-
-class FormulaCurves : public FormulaWindow, public ::testing::WithParamInterface<CurveCase> {};
-
-TEST_P(FormulaCurves, PassThroughTheirPointsAndBreakAtPoles)
+// One curve end to end: typed, plotted, read back from the canvas's pixels.
+// Its values and breaks are the formula library's to check.
+TEST_F(FormulaWindow, ACurveIsDrawnThroughItsPointsAndBreaksAtItsPole)
 {
-    const CurveCase& row = GetParam();
-    type(QString::fromUtf16(row.typed));
+    const auto f = [](double x) { return 1 / (x - 1); };
+    type(QStringLiteral("１／（x − 1）"));  // the box takes full-width signs as their ASCII twins
     press("hua");
     ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front().text.toStdString();
     ASSERT_TRUE(state.scale_set);
-    for (double x : row.points) {
-        EXPECT_TRUE(colourNear(canvasX(x), canvasY(row.f(x)), kCurve)) << "x = " << x << ", y = " << row.f(x);
+    for (double x : {-5.0, -1.0, 0.5, 1.5, 2.0, 5.0}) {
+        EXPECT_TRUE(colourNear(canvasX(x), canvasY(f(x)), kCurve)) << "x = " << x << ", y = " << f(x);
     }
-    // Beside a pole |f| is far above 60 pixels' worth of y, so only a line
+    // Beside the pole |f| is far above 60 pixels' worth of y, so only a line
     // joining the branches could colour the middle of those columns.
     const int axisRow = pixelOf(2500);
-    for (double pole : row.poles) {
-        for (int column = pixelOf(canvasX(pole)) - 1; column <= pixelOf(canvasX(pole)) + 1; ++column) {
-            for (int rowIndex : rowsOf(image(), column, kCurve)) {
-                EXPECT_GT(std::abs(rowIndex - axisRow), 60) << "column " << column << " near x = " << pole;
-            }
+    for (int column = pixelOf(canvasX(1)) - 1; column <= pixelOf(canvasX(1)) + 1; ++column) {
+        for (int rowIndex : rowsOf(image(), column, kCurve)) {
+            EXPECT_GT(std::abs(rowIndex - axisRow), 60) << "column " << column;
         }
     }
 }
 
-const double kPi = 3.14159265358979323846;
-
-INSTANTIATE_TEST_SUITE_P(
-    Grapher, FormulaCurves,
-    ::testing::Values(
-        CurveCase{"cubic", u"x³ − 2x", [](double x) { return x * x * x - 2 * x; }, {-4.5, -1, 0, 0.5, 2, 4.5}, {}},
-        CurveCase{"sineAndCosine", u"sin(2x) + cos x", [](double x) { return std::sin(2 * x) + std::cos(x); },
-                  {-5, -2.2, 0, 1, 3.3, 5}, {}},
-        CurveCase{"semicircle", u"√(4 − x²)", [](double x) { return std::sqrt(4 - x * x); }, {-2, -1.5, 0, 1, 1.9, 2}, {}},
-        CurveCase{"pole", u"1/(x − 1)", [](double x) { return 1 / (x - 1); }, {-5, -1, 0.5, 1.5, 2, 5}, {1}},
-        CurveCase{"barsTimesLog", u"|x| · ln x", [](double x) { return std::abs(x) * std::log(x); }, {0.2, 1, 2.5, 5}, {}},
-        CurveCase{"tangent", u"y = tan x", [](double x) { return std::tan(x); }, {-4, -3, 0, 0.8, 3, 4},
-                  {-3 * kPi / 2, -kPi / 2, kPi / 2, 3 * kPi / 2}},
-        CurveCase{"reciprocalSquareFullWidth", u"１／（x＋2）²", [](double x) { return 1 / ((x + 2) * (x + 2)); },
-                  {-4, -2.6, -1.5, 0, 5}, {-2}},
-        CurveCase{"commonLog", u"log|x| + 1", [](double x) { return std::log10(std::abs(x)) + 1; }, {-5, -0.5, 0.3, 5},
-                  {}},
-        CurveCase{"eulerPower", u"e^-x²·3", [](double x) { return std::exp(-x * x) * 3; }, {-2, -0.5, 0, 1}, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(FormulaWindow, UndefinedStretchesStayEmpty)
+// One refusal end to end: the message says what and where, and the canvas
+// stays as it was. The other faults' texts are the formula library's.
+TEST_F(FormulaWindow, AnUnreadableTextIsRefusedAndDrawsNothing)
 {
-    type(QStringLiteral("√(x² − 4)"));
-    press("hua");
-    ASSERT_TRUE(dialogs.messages().empty());
-    // Between x = -2 and 2 nothing but the axes and grid.
-    EXPECT_EQ(countInColumns(pixelOf(canvasX(-1.9)), pixelOf(canvasX(1.9)), kCurve), 0);
-    EXPECT_GT(countInColumns(pixelOf(canvasX(2.1)), pixelOf(canvasX(4)), kCurve), 0);
-}
-
-struct FaultCase {
-    const char* name;
-    const char16_t* typed;
-    const char* message;
-};
-
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
-
-class FormulaFaults : public FormulaWindow, public ::testing::WithParamInterface<FaultCase> {};
-
-TEST_P(FormulaFaults, ShowWhatAndWhereAndDrawNothing)
-{
-    type(QString::fromUtf16(GetParam().typed));
+    type(QStringLiteral("sin(x"));
     const QImage before = image().copy();
     press("hua");
-    ASSERT_EQ(dialogs.messages().size(), 1U);
-    EXPECT_EQ(dialogs.messages()[0],
-              (molan::test::RecordedMessage{QString::fromUtf8(GetParam().message), MessageStyle::Plain, "墨岚提示"}));
+    EXPECT_EQ(dialogs.messages(), (std::vector<molan::test::RecordedMessage>{
+                                      {u"第4个字符处的左括号缺少右括号"_qs, MessageStyle::Plain, u"墨岚提示"_qs}}));
     EXPECT_EQ(image(), before);
     EXPECT_FALSE(state.scale_set);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Grapher, FormulaFaults,
-    ::testing::Values(FaultCase{"unclosedBracket", u"sin(x", "第4个字符处的左括号缺少右括号"},
-                      FaultCase{"unknownName", u"2 sec x", "第3个字符处的“sec”不是可用的函数或常数"},
-                      FaultCase{"misplacedSign", u"y = x+*2", "第7个字符“*”的位置不对"},
-                      FaultCase{"missingAtEnd", u"x²−", "函数式末尾缺少数或x"},
-                      FaultCase{"nothingTyped", u"", "请输入函数y=f(x)的式子，例如 x^2-2x"},
-                      FaultCase{"noFiniteValue", u"ln(−x² − 1)", "函数在定义域内没有可以画出的值，请检查函数式或定义域"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormulaWindow, AnEmptyDomainIsRefused)
 {
@@ -215,21 +153,6 @@ TEST_F(FormulaWindow, TheCanvasDescriptionNamesThePlottedFunctions)
     EXPECT_TRUE(both.contains("y=x³ − 2x") && both.contains("y=sin x")) << both.toStdString();
     press("qingchu");
     EXPECT_FALSE(canvasInterface->text(QAccessible::Description).contains("y="));
-}
-
-TEST_F(FormulaWindow, CopyAndSaveTakeThePlot)
-{
-    type(QStringLiteral("1/(x − 1)"));
-    press("hua");
-    canvas()->findChild<QAction*>(QStringLiteral("copyImage"))->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              image().convertToFormat(QImage::Format_RGB32));
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("曲线"));
-    dialogs.queueAnswer(path);
-    canvas()->findChild<QAction*>(QStringLiteral("saveImage"))->trigger();
-    EXPECT_EQ(QImage(path + ".png").convertToFormat(QImage::Format_RGB32), image().convertToFormat(QImage::Format_RGB32));
 }
 
 // The pointer's coordinates, for any family: a move over the canvas shows
@@ -307,11 +230,6 @@ TEST_F(FormulaWindow, TheReadingFollowsTheTyping)
     molan::test::pressKey(formulaBox(), Qt::Key_Backspace);
     molan::test::pressKey(formulaBox(), Qt::Key_Backspace);
     EXPECT_EQ(spoken(), u"读作：无法读出，函数式末尾缺少数或x"_qs);
-    // An ambiguous text still plots, as read.
-    type(QStringLiteral("1/2x"));
-    press("hua");
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_TRUE(colourNear(canvasX(4.0), canvasY(2.0), kCurve));
     choose(0);
     EXPECT_FALSE(reading->isVisible());
     EXPECT_TRUE(box("a_num")->isVisible());

@@ -9,12 +9,17 @@
 namespace molan::grapher::test {
 namespace {
 
+// Save and copy from the canvas's menu take the retained image, whatever drew
+// it; here a typed function's curve over the grid.
 class ImageExport : public GrapherWindow {
 protected:
-    ImageExport()
+    void SetUp() override
     {
-        choose(0);
-        press("hua");  // a line over the grid, so the image is not blank
+        choose(listIndexOf(CurveFamily::TypedFunction));
+        fill("hanshu", QStringLiteral("1/(x − 1)"));
+        press("hua");
+        ASSERT_TRUE(dialogs.messages().empty());
+        ASSERT_GT(countInColumns(0, image().width() - 1, kBlue), 0) << "the curve is in the image";
     }
 
     void trigger(const char* actionName)

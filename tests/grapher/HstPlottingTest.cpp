@@ -1,12 +1,15 @@
 // The grapher window's canvas: the frame on opening, plots, fills, the equal
 // scale and the life of the frame across plots and clearing.
 #include "GrapherHarness.h"
-#include "ImageScan.h"
+#include "support/ImageScan.h"
 
 #include <QPushButton>
 
 namespace molan::grapher::test {
 namespace {
+
+using molan::test::columnsOf;
+using molan::test::rowsOf;
 
 const QStringList kBlankRow7{"", "", "", "", "", "", ""};
 const QStringList kBlankRow6{"", "", "", "", "", ""};

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace molan::grapher::test {
+namespace molan::test {
 
 // Indices along the walk from `start` in steps of `step` (to the image's
 // edge) of the pixels that hold the colour.
@@ -32,4 +32,4 @@ inline std::vector<int> columnsOf(const QImage& image, int row, QRgb colour)
     return pixelsOf(image, {0, row}, {1, 0}, colour);
 }
 
-}  // namespace molan::grapher::test
+}  // namespace molan::test

@@ -1,4 +1,4 @@
-#include "ImageScan.h"
+#include "support/ImageScan.h"
 
 #include "ui/Canvas.h"
 #include "ui/WindowScale.h"
@@ -25,8 +25,8 @@ protected:
     QRgb at(int x, int y) const { return canvas->image().pixel(x, y); }
 
     // Pixels of the row (or column) in the ink colour.
-    std::vector<int> inkedColumns(int row) const { return grapher::test::columnsOf(canvas->image(), row, kInk); }
-    std::vector<int> inkedRows(int column) const { return grapher::test::rowsOf(canvas->image(), column, kInk); }
+    std::vector<int> inkedColumns(int row) const { return molan::test::columnsOf(canvas->image(), row, kInk); }
+    std::vector<int> inkedRows(int column) const { return molan::test::rowsOf(canvas->image(), column, kInk); }
     bool blank() const
     {
         for (int y = 0; y < canvas->image().height(); ++y) {
@@ -56,8 +56,8 @@ TEST_F(CanvasPixels, DrawnSmallerItsStrokesAreDrawnAtTheNewSize)
 
     const QImage shown = canvas->grab().toImage();
     // 100 pixels of 436 in 216: row 49.5, below the 2-pixel border.
-    EXPECT_EQ(grapher::test::rowsOf(shown, 100, kInk), std::vector<int>{51});
-    EXPECT_EQ(grapher::test::columnsOf(shown, 51, kInk).size(), 216U) << "the whole width, and no more";
+    EXPECT_EQ(molan::test::rowsOf(shown, 100, kInk), std::vector<int>{51});
+    EXPECT_EQ(molan::test::columnsOf(shown, 51, kInk).size(), 216U) << "the whole width, and no more";
 }
 
 TEST_F(CanvasPixels, ImageFillsTheBorderedDrawingArea)
