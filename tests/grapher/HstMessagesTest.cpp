@@ -79,5 +79,8 @@ TEST(PlotMessages, BlankBOfTheYAxisHyperbola)
               (HstMessage{QStringLiteral("请填写b的值"), QStringLiteral("错误！")}));
 }
 
+// The window shows a refusal only when there is one; none has no text to show.
+TEST(PlotMessages, NoRefusalHasNoText) { EXPECT_TRUE(refusalMessage(PlotRefusal::None).text.isEmpty()); }
+
 }  // namespace
 }  // namespace molan::grapher::test
