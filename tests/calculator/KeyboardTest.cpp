@@ -2,9 +2,6 @@
 
 #include "support/AccessibilityRecorder.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include <gtest/gtest.h>
 
 namespace molan::test {
