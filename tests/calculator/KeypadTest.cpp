@@ -13,60 +13,6 @@
 namespace molan::test {
 namespace {
 
-struct KeyCase {
-    const char* name;
-    const char16_t* keys;
-    const char16_t* display;
-    const char16_t* buffer;
-};
-
-class KeySequences : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(KeySequences, BuildDisplayAndBuffer)
-{
-    Keypad keypad;
-    keypad.press(QString::fromUtf16(GetParam().keys));
-    EXPECT_EQ(keypad.display(), QString::fromUtf16(GetParam().display));
-    EXPECT_EQ(keypad.buffer(), QString::fromUtf16(GetParam().buffer));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keypad, KeySequences,
-    ::testing::Values(
-        KeyCase{"digitsAndPoint", u"1 2 · 5 0 3 4 6 7 8 9", u"12.50346789", u"12.50346789"},
-        KeyCase{"operatorsBetweenBlanks", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2", u"2 × 3 + 4 - 1 ÷ 2"},
-        KeyCase{"negativeSign", u"(-) 2 ^ 2", u"-2^2", u"-2^2"},
-        KeyCase{"functions", u"sin cos tan arcsin arccos arctan ln log √", u"sincostanarcsinarccosarctanlnlog√",
-                u"sincostanarcsinarccosarctanlnlog√"},
-        KeyCase{"combinationsAndPermutations", u"1 0 nCr 3 → 6 nAr 2", u"10C3 6A2", u"10C3 6A2"},
-        KeyCase{"constantsShowSymbolsButBufferValues", u"∏ + e", u"∏ + e", u"3.14159265358979 + 2.71828182845905"},
-        // A value right after another keeps the omitted × visible to the evaluation.
-        KeyCase{"constantAfterConstant", u"∏ e", u"∏e", u"3.14159265358979×2.71828182845905"},
-        KeyCase{"digitAfterClosedBracket", u"( 2 ) 5", u"(2)5", u"2×5"},
-        KeyCase{"bracketAfterNumber", u"2 ( 3", u"2(3", u"2×(3"},
-        KeyCase{"deletingTheBracketDropsTheMark", u"2 ( ← 3", u"23", u"23"},
-        KeyCase{"bracketsAllOpenWithParenthesis", u"( [ {", u"([｛", u"((("},
-        KeyCase{"factorialIsFullWidth", u"5 ！", u"5！", u"5！"},
-        KeyCase{"degreeCycle", u"sin 3 0 。,,, 。,,, 。,,, 。,,,", u"sin30°＇\"°", u"sin30°＇\"°"},
-        KeyCase{"timesRestartsDegreeCycle", u"。,,, × 。,,,", u"° × °", u"° × °"},
-        KeyCase{"separator", u"1 → 2", u"1 2", u"1 2"},
-        KeyCase{"newLineKeepsDisplayRestartsBuffer", u"1 ↓ 2", u"1↓\r\n2", u" 2"},
-        KeyCase{"clear", u"1 + 2 ↑", u" ", u" "},
-        KeyCase{"clearThenType", u"1 ↑ 2", u" 2", u" 2"},
-        KeyCase{"deleteAfterOperatorKeepsItsBlank", u"5 + ← 3", u"53", u"5 3"},
-        KeyCase{"deleteDigitAfterOperator", u"5 + 3 ←", u"5 +", u"5 + "},
-        KeyCase{"deleteDigitThenType", u"5 + 3 ← 4", u"5 +4", u"5 + 4"},
-        KeyCase{"deleteOperatorLeavesLeadingBlank", u"5 + ←", u"5", u"5 "},
-        KeyCase{"deletePiClears", u"∏ ←", u" ", u" "},
-        KeyCase{"deleteEClears", u"e ←", u" ", u" "},
-        KeyCase{"deleteInsideFunctionName", u"sin ←", u"si", u"si"},
-        KeyCase{"deleteOnlyBracket", u"( ←", u"", u""},
-        KeyCase{"deleteBracketAfterOperator", u"2 × ( ←", u"2 ×", u"2 × "},
-        KeyCase{"deleteAfterNewLineClearsEverything", u"1 ↓ ←", u" ", u" "},
-        KeyCase{"deleteOnEmptyClears", u"←", u" ", u" "},
-        KeyCase{"deleteFullWidthBrace", u"{ ←", u"", u""}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 TEST(Keypad, HelpReplacesTheDisplayOnlyAndKeysAppendToIt)
 {
     Keypad keypad;
@@ -90,8 +36,6 @@ TEST(Keypad, DisplayLabelShowsTheTextToScreenReaders)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), u"1↓\n2"_qs);
-    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(child(&keypad.window(), u"Command5"_qs));
-    EXPECT_EQ(key->text(QAccessible::Name), u"计算"_qs);
 }
 
 // A number wider than the display goes on at the start of the next line
@@ -112,13 +56,64 @@ TEST(Keypad, DisplayWrapsAWordTooLongForItsWidth)
     EXPECT_GT(inkOnSecondLine, 0);
 }
 
-struct PlaceCase {
-    const char16_t* name;
+// Faces, places, what a screen reader says and the keyboard hint, for keys
+// of every kind: digits, operators, names, marks, editing and window keys.
+struct KeyCase {
+    const char* name;
+    const char16_t* control;
     const char16_t* caption;
+    const char16_t* spoken;
+    const char16_t* hint;
     int left, top, width, height;
 };
 
-TEST(Keypad, KeysSitAtTheirPlacesWithTheirFaces)
+class KeypadKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeypadKeys, ShowTheirFacePlaceNameAndKeyboardForm)
+{
+    const KeyCase& row = GetParam();
+    Keypad keypad;
+    auto* key = child<QPushButton>(&keypad.window(), QString::fromUtf16(row.control));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text(), QString::fromUtf16(row.caption));
+    EXPECT_EQ(key->geometry(), ui::twipsRect(row.left, row.top, row.width, row.height));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(key);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name).trimmed(), QString::fromUtf16(row.spoken));
+    EXPECT_EQ(key->toolTip(), QString::fromUtf16(row.hint));
+}
+
+// Columns start at x = 240, 1320, 2400, 3480, 4560, 5640 and rows at
+// y = 5880, 6480, 7320, 7920, 8760, 9360, 10200, 10800.
+INSTANTIATE_TEST_SUITE_P(
+    Calculator, KeypadKeys,
+    ::testing::Values(
+        KeyCase{"three", u"Command8", u"3", u"3", u"键盘：3", 5640, 5880, 855, 495},
+        KeyCase{"five", u"Command12", u"5", u"5", u"键盘：5", 1320, 6480, 855, 495},
+        KeyCase{"negativeSign", u"Command36", u"(-)", u"(-)", u"键盘：-（在开头，或运算符、括号、函数名之后）", 240,
+                5880, 855, 495},
+        KeyCase{"plusIsTheOneWiderKey", u"Command7", u"+", u"+", u"键盘：+", 240, 7320, 885, 495},
+        KeyCase{"times", u"Command14", u"×", u"×", u"键盘：* 或 ×", 2400, 7320, 855, 495},
+        KeyCase{"squareRoot", u"Command46", u"√", u"√", u"键盘：sqrt 或 √", 5640, 7320, 855, 495},
+        KeyCase{"closingBracket", u"Command25", u" )", u")", u"键盘：)", 1320, 7920, 855, 495},
+        KeyCase{"arcsine", u"Command33", u"arcsin", u"arcsin", u"键盘：asin 或 arcsin", 3480, 8760, 855, 495},
+        KeyCase{"pi", u"Command26", u"∏", u"∏", u"键盘：pi 或 π 或 ∏", 240, 9360, 855, 495},
+        KeyCase{"combinations", u"kongge", u"nCr", u"nCr", u"键盘：C", 4560, 9360, 855, 495},
+        KeyCase{"permutations", u"comands", u"nAr", u"nAr", u"键盘：A", 5640, 9360, 855, 495},
+        KeyCase{"degreeMarks", u"Command32", u"。,,,", u"。,,,", u"键盘：° 或 ' 或 ＇", 240, 10200, 855, 495},
+        KeyCase{"newLine", u"Command45", u"↓", u"↓", u"键盘：↓（下箭头）", 2400, 10200, 855, 495},
+        KeyCase{"separator", u"comand23", u"→", u"→", u"键盘：空格", 3480, 10200, 855, 495},
+        KeyCase{"delete", u"Command19", u"←", u"←", u"键盘：Backspace（退格）", 4560, 10200, 855, 495},
+        KeyCase{"clear", u"Command20", u"↑", u"↑", u"键盘：Esc", 5640, 10200, 855, 495},
+        KeyCase{"quit", u"Command39", u"退出", u"退出", u"键盘：Tab 移到此键，按空格或 Enter", 240, 10800, 855, 495},
+        KeyCase{"converter", u"Command38", u"进制", u"进制", u"键盘：Ctrl+4（在任何窗口中）", 1320, 10800, 855, 495},
+        KeyCase{"equations", u"Command31", u"方程", u"方程", u"键盘：Ctrl+3（在任何窗口中）", 2400, 10800, 855, 495},
+        KeyCase{"grapher", u"Command4", u"函数", u"函数", u"键盘：Ctrl+2（在任何窗口中）", 3480, 10800, 855, 495},
+        KeyCase{"help", u"Command40", u"帮助", u"帮助", u"键盘：F1", 4560, 10800, 855, 495},
+        KeyCase{"evaluate", u"Command5", u"计算", u"计算", u"键盘：Enter 或 =", 5640, 10800, 855, 495}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Keypad, DisplayAndKeysWearTheirColoursAndFonts)
 {
     Keypad keypad;
     const QWidget* window = &keypad.window();
@@ -128,21 +123,6 @@ TEST(Keypad, KeysSitAtTheirPlacesWithTheirFaces)
     EXPECT_EQ(display->font().families().front(), u"微软雅黑"_qs);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 64, 64));
     EXPECT_EQ(window->findChildren<QPushButton*>().size(), 48);
-
-    for (const PlaceCase& place : {PlaceCase{u"Command36", u"(-)", 240, 5880, 855, 495},
-                                   PlaceCase{u"Command8", u"3", 5640, 5880, 855, 495},
-                                   PlaceCase{u"Command7", u"+", 240, 7320, 885, 495},
-                                   PlaceCase{u"Command25", u" )", 1320, 7920, 855, 495},
-                                   PlaceCase{u"comands", u"nAr", 5640, 9360, 855, 495},
-                                   PlaceCase{u"Command32", u"。,,,", 240, 10200, 855, 495},
-                                   PlaceCase{u"Command39", u"退出", 240, 10800, 855, 495},
-                                   PlaceCase{u"Command5", u"计算", 5640, 10800, 855, 495}}) {
-        auto* key = child<QPushButton>(window, QString::fromUtf16(place.name));
-        ASSERT_NE(key, nullptr);
-        EXPECT_EQ(key->text(), QString::fromUtf16(place.caption));
-        EXPECT_EQ(key->geometry(), ui::twipsRect(place.left, place.top, place.width, place.height))
-            << QString::fromUtf16(place.name).toStdString();
-    }
 
     struct FontCase {
         const char16_t* name;

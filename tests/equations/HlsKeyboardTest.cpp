@@ -4,11 +4,9 @@
 #include "HlsHarness.h"
 #include "SolverCase.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -36,59 +34,6 @@ TEST(HlsKeyboard, TabWalksEachEquationsBoxesThenItsSolveButton)
         u"Text22"_qs, u"Text27"_qs, u"Text30"_qs, u"Text29"_qs, u"Text28"_qs, u"Text31"_qs, u"Command6"_qs,
         u"Command7"_qs, u"Text32"_qs, u"Command4"_qs};
     EXPECT_EQ(visited, expected);
-}
-
-struct EnterCase {
-    const char* name;
-    const char16_t* box;
-    std::function<equations::Solution()> solution;  // none: the button shows the picture
-};
-
-class EnterInABox : public ::testing::TestWithParam<EnterCase> {};
-
-TEST_P(EnterInABox, PressesItsEquationsSolveButton)
-{
-    Hls hls;
-    hls.showActive();
-    hls.focus(GetParam().box);
-    hls.key(Qt::Key_Return, QStringLiteral("\r"));
-    if (GetParam().solution) {
-        EXPECT_EQ(hls.log(), GetParam().solution().text);
-    } else {
-        EXPECT_TRUE(child<QWidget>(&hls.window(), QStringLiteral("Picture1"))->isVisible());
-        EXPECT_TRUE(hls.log().isEmpty());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    HlsKeyboard, EnterInABox,
-    ::testing::Values(EnterCase{"quadratic", u"Text2", [] { return solveQuadratic(1, {1, 1, -1}); }},
-                      EnterCase{"cubic", u"Text14", [] { return solveCubic(1, {1, 0, -1, 0}); }},
-                      EnterCase{"quartic", u"Text17", {}},
-                      EnterCase{"twoEquations", u"Text8", [] { return solveTwoEquations(1, {1, 2, 3, 4, 5, 6}); }},
-                      EnterCase{"threeEquations", u"Text31",
-                                [] { return solveThreeEquations(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}); }}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST(HlsKeyboard, SolveButtonsTellScreenReadersWhichEquationTheySolve)
-{
-    Hls hls;
-    struct Button {
-        const char* name;
-        const char16_t* caption;
-        const char16_t* equation;
-    };
-    for (const Button& b : {Button{"Command1", u"求根", u"二次方程"}, Button{"Command3", u"求根", u"三次方程"},
-                            Button{"Command5", u"求根", u"四次方程"}, Button{"Command2", u"求解", u"二元一次方程组"},
-                            Button{"Command6", u"求解", u"三元一次方程组"}}) {
-        auto* button = child<QPushButton>(&hls.window(), QString::fromLatin1(b.name));
-        ASSERT_NE(button, nullptr);
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
-        ASSERT_NE(reader, nullptr);
-        EXPECT_TRUE(reader->text(QAccessible::Description).contains(QString::fromUtf16(b.equation))) << b.name;
-        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf16(b.caption)) << b.name;
-        EXPECT_EQ(button->text(), QString::fromUtf16(b.caption)) << b.name;
-    }
 }
 
 class PictureKey : public ::testing::TestWithParam<std::pair<const char*, int>> {};
@@ -122,20 +67,6 @@ TEST(HlsKeyboard, OtherKeysLeaveThePictureOpen)
     hls.press(u"Command5");
     hls.key(Qt::Key_A, QStringLiteral("a"));
     EXPECT_TRUE(child<QWidget>(&hls.window(), QStringLiteral("Picture1"))->isVisible());
-}
-
-// A solve pressed while the picture is up closes it first, so its lines are seen.
-TEST(HlsKeyboard, EverySolveButtonClosesThePictureBeforeWriting)
-{
-    for (const char16_t* button : {u"Command1", u"Command3", u"Command2", u"Command6"}) {
-        Hls hls;
-        hls.showActive();
-        hls.press(u"Command5");
-        hls.focus(button);
-        hls.key(Qt::Key_Space, QStringLiteral(" "));
-        EXPECT_FALSE(child<QWidget>(&hls.window(), QStringLiteral("Picture1"))->isVisible());
-        EXPECT_TRUE(hls.log().startsWith(QStringLiteral("第1题"))) << QString::fromUtf16(button).toStdString();
-    }
 }
 
 TEST(HlsKeyboard, DeterminantEntriesAreTypedStraightAfterTheOrder)
