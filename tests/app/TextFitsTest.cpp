@@ -2,8 +2,8 @@
 // text with the fonts the setup installs, in the states that write the
 // longest texts.
 
-#include "app/AppWiring.h"
-#include "support/ScriptedDialogs.h"
+#include "WiredProgram.h"
+
 #include "support/WidgetDriver.h"
 #include "ui/ToolWindow.h"
 
@@ -103,23 +103,10 @@ QStringList unfitTexts(const QWidget* window)
 
 class TextFits : public ::testing::Test {
 protected:
-    TextFits() : registry([] {})
-    {
-        registry.setScreenRoom([] { return screenRoom; });
-        wireWindows(registry, state, dialogs);
-    }
+    QWidget* open(WindowKind kind) { return program.open(kind); }
 
-    QWidget* open(WindowKind kind)
-    {
-        registry.showWindow(kind);
-        return registry.window(kind);
-    }
-
-    test::ScriptedDialogs dialogs;
-    ProgramState state;
-    WindowRegistry registry;
     // Room for every window at its full size, unless a test gives less.
-    inline static QSize screenRoom{1920, 1080};
+    test::WiredProgram program{QSize(1920, 1080)};
 };
 
 TEST_F(TextFits, CalculatorEquationsAndConverterAsTheyOpen)
@@ -133,14 +120,13 @@ TEST_F(TextFits, CalculatorEquationsAndConverterAsTheyOpen)
 
 TEST_F(TextFits, EveryWindowDrawnSmallerForASmallScreen)
 {
-    screenRoom = QSize(1024, 600);
+    program.room = QSize(1024, 600);
     for (const WindowKind kind : kAllWindowKinds) {
         QWidget* window = open(kind);
         ASSERT_NE(window, nullptr);
         EXPECT_LT(window->height(), 600) << window->windowTitle().toStdString();
         EXPECT_EQ(unfitTexts(window), QStringList()) << window->windowTitle().toStdString();
     }
-    screenRoom = QSize(1920, 1080);
 }
 
 TEST_F(TextFits, GrapherWithEveryFamilyChosen)
@@ -176,7 +162,7 @@ TEST_P(GrapherTickLabels, ShowWhole)
         test::child<QLineEdit>(window, QStringLiteral("x_max"))->setText(QString::fromUtf8(GetParam().xMax));
     }
     test::click(window, QStringLiteral("hua"));
-    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(program.dialogs.messageTexts(), QStringList());
     EXPECT_EQ(unfitTexts(window), QStringList());
 }
 

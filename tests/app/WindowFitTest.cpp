@@ -1,9 +1,9 @@
 // A window taller or wider than the screen's free area is drawn uniformly
 // smaller: same places relative to each other, fonts scaled with the boxes.
 
-#include "app/AppWiring.h"
+#include "WiredProgram.h"
+
 #include "support/LayoutChecks.h"
-#include "support/ScriptedDialogs.h"
 #include "ui/FitText.h"
 #include "ui/ToolWindow.h"
 
@@ -16,24 +16,7 @@
 namespace molan {
 namespace {
 
-// The program's four windows, opened against a screen with the given free area.
-struct Program {
-    explicit Program(QSize room) : registry([] {})
-    {
-        registry.setScreenRoom([room] { return room; });
-        wireWindows(registry, state, dialogs);
-    }
-
-    QWidget* open(WindowKind kind)
-    {
-        registry.showWindow(kind);
-        return registry.window(kind);
-    }
-
-    test::ScriptedDialogs dialogs;
-    ProgramState state;
-    WindowRegistry registry;
-};
+using Program = test::WiredProgram;
 
 const QSize kLargeScreen(1920, 1080);
 const QSize kLaptopScreen(1366, 768);

@@ -6,6 +6,7 @@
 #include "explorer/core/KeyPointText.h"
 #include "PlotWidget.h"
 #include "base/Dialogs.h"
+#include "ui/ImageSaving.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -17,19 +18,12 @@
 namespace molan::explorer {
 namespace {
 
-const QString kSaveTitle = QStringLiteral("保存图像");
 const QString kSuggestedName = QStringLiteral("函数探索.png");
 const QString kFilters = QStringLiteral("PNG 图像 (*.png);;SVG 图像 (*.svg)");
 
 bool isSvg(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-}
-
-QString withSuffix(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QStringLiteral("png") || suffix == QStringLiteral("svg") ? path : path + QStringLiteral(".png");
 }
 
 }  // namespace
@@ -47,11 +41,11 @@ QImage ExplorerWindow::plotImage() const
 
 void ExplorerWindow::saveImage()
 {
-    const QString chosen = dialogs_.askSavePath(kSaveTitle, kSuggestedName, kFilters);
+    const QString chosen = dialogs_.askSavePath(ui::kSaveImageTitle, kSuggestedName, kFilters);
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = withSuffix(chosen);
+    const QString path = ui::withImageSuffix(chosen, {QStringLiteral("png"), QStringLiteral("svg")});
     bool saved = false;
     if (isSvg(path)) {
         const ExplorerView& view = plot_->view();
@@ -70,7 +64,7 @@ void ExplorerWindow::saveImage()
         saved = plotImage().save(path, "PNG");
     }
     if (!saved) {
-        dialogs_.showMessage(QStringLiteral("无法保存图像：") + path, MessageStyle::Warning, kSaveTitle);
+        ui::reportImageNotSaved(dialogs_, path);
     }
 }
 

@@ -4,25 +4,17 @@
 
 #include "base/Dialogs.h"
 #include "ui/Canvas.h"
+#include "ui/ImageSaving.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace molan::grapher {
 namespace {
 
-const QString kSaveTitle = QStringLiteral("保存图像");
 const QString kSuggestedName = QStringLiteral("函数图像.png");
 const QString kPngFilter = QStringLiteral("PNG 图像 (*.png)");
-
-QString withPngSuffix(const QString& path)
-{
-    return QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0
-               ? path
-               : path + QStringLiteral(".png");
-}
 
 }  // namespace
 
@@ -41,13 +33,13 @@ void HstWindow::buildCanvasMenu()
 
 void HstWindow::saveImage_Click()
 {
-    const QString chosen = dialogs_.askSavePath(kSaveTitle, kSuggestedName, kPngFilter);
+    const QString chosen = dialogs_.askSavePath(ui::kSaveImageTitle, kSuggestedName, kPngFilter);
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = withPngSuffix(chosen);
+    const QString path = ui::withImageSuffix(chosen, {QStringLiteral("png")});
     if (!Picture1->image().save(path, "PNG")) {
-        dialogs_.showMessage(QStringLiteral("无法保存图像：") + path, MessageStyle::Warning, kSaveTitle);
+        ui::reportImageNotSaved(dialogs_, path);
     }
 }
 
