@@ -12,7 +12,6 @@ program="$1"
 checks="$2"
 calculator='墨岚—数学工具—计算器 '
 converter='墨岚—数学工具—进制转换器'
-display_number=${MOLAN_TEST_DISPLAY:-$(( 190 + $$ % 100 ))}
 workdir=$(mktemp -d)
 app=""
 xvfb=""

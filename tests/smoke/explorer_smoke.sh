@@ -11,7 +11,6 @@ calculator='墨岚—数学工具—计算器 '
 grapher='墨岚—数学工具—函数图像'
 explorer='墨岚—数学工具—函数探索'
 zero='y₁ 零点 (−1.414213562, 0)'
-display_number=$(( 190 + $$ % 100 ))
 workdir=$(mktemp -d)
 app=""
 xvfb=""

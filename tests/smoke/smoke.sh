@@ -8,7 +8,6 @@ set -u
 program="$1"
 calculator='墨岚—数学工具—计算器 '
 converter='墨岚—数学工具—进制转换器'
-display_number=$(( 90 + $$ % 100 ))
 workdir=$(mktemp -d)
 app=""
 xvfb=""

@@ -1,6 +1,6 @@
 # Shared by the tests that start molan under Xvfb and use it with real X
-# input. The sourcing script sets display_number, workdir, app and xvfb (the
-# last two empty at first) and removes them on exit.
+# input. The sourcing script sets workdir, app and xvfb (the last two empty
+# at first) and removes them on exit.
 
 fail() {
   echo "$1"; cat "$workdir/molan.log" 2>/dev/null; exit 1
@@ -13,14 +13,20 @@ require_tools() {
   done
 }
 
-# start_screen WIDTHxHEIGHT: a fresh X server of that size on $DISPLAY.
+# start_screen WIDTHxHEIGHT: a fresh X server of that size on $DISPLAY. The
+# server picks a free display number itself, so tests running side by side
+# never share (or kill) each other's screen.
 start_screen() {
   [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
-  Xvfb ":$display_number" -screen 0 "$1x24" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+  : >"$workdir/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb=$!
-  export DISPLAY=":$display_number"
   for _ in $(seq 50); do
-    xwininfo -root >/dev/null 2>&1 && return 0
+    number=$(cat "$workdir/display")
+    if [ -n "$number" ]; then
+      export DISPLAY=":$number"
+      xwininfo -root >/dev/null 2>&1 && return 0
+    fi
     sleep 0.1
   done
   fail "Xvfb did not start at $1"
