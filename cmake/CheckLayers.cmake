@@ -1,6 +1,6 @@
 # Fails when a folder of SOURCE_DIR includes a folder above it, or when one
 # subsystem includes another. Layers, lowest first:
-#   base < ui, formula < calculator, equations, grapher, explorer, radix < app
+#   base < ui, formula, exact < calculator, equations, grapher, explorer, radix < app
 # Inside a subsystem, core < window: the computation never sees the window.
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -12,6 +12,7 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(rank_base 0)
 set(rank_ui 1)
 set(rank_formula 1)
+set(rank_exact 1)
 set(rank_calculator 2)
 set(rank_equations 2)
 set(rank_grapher 2)

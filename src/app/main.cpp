@@ -24,6 +24,9 @@ void installChineseTranslations(QApplication& app, QTranslator& translator)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Where QSettings keeps the few choices that outlast a run (~/.config/molan/molan.conf).
+    QApplication::setOrganizationName(QStringLiteral("molan"));
+    QApplication::setApplicationName(QStringLiteral("molan"));
     // No display name: Qt would append it to every caption.
     // Closing the last window on screen ends the run; the registry decides that.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,10 +26,24 @@ std::optional<double> readFraction(QStringView numeratorText, QStringView denomi
 
 }  // namespace
 
+QString boxNumberAscii(QStringView text)
+{
+    // A Chinese input method may have typed the slash or the digits full-width,
+    // and a text copied from a document may carry a typographic minus.
+    QString ascii = withAsciiTwins(text.toString());
+    for (QChar& c : ascii) {
+        if (c == u'\u2212' || c == u'\u2013') {
+            c = u'-';
+        } else if (c == u'e') {
+            c = u'E';
+        }
+    }
+    return ascii;
+}
+
 std::optional<double> readBoxNumber(QStringView text)
 {
-    // A Chinese input method may have typed the slash or the digits full-width.
-    const QString ascii = withAsciiTwins(text.toString());
+    const QString ascii = boxNumberAscii(text);
     if (ascii.trimmed().isEmpty()) {
         return 0.0;
     }

@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"trailingLetter", u"3x", std::nullopt}, BoxCase{"twoPoints", u"1.2.3", std::nullopt},
         BoxCase{"divideByZero", u"1/0", std::nullopt}, BoxCase{"twoSlashes", u"1/2/3", std::nullopt},
         BoxCase{"noDenominator", u"1/", std::nullopt}, BoxCase{"noNumerator", u"/2", std::nullopt},
-        BoxCase{"lowerCaseExponent", u"1e5", std::nullopt}, BoxCase{"signOnly", u"-", std::nullopt},
+        BoxCase{"lowerCaseExponent", u"1e5", 100000.0},
+        BoxCase{"typographicMinus", u"\u22121", -1.0}, BoxCase{"enDashMinusInFraction", u"\u20133/4", -0.75},
+        BoxCase{"negativeLowerCaseExponent", u"2.5e-3", 0.0025}, BoxCase{"lettersAfterExponent", u"1e5x", std::nullopt}, BoxCase{"signOnly", u"-", std::nullopt},
         BoxCase{"quotientOverflows", u"1E300/1E-300", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 

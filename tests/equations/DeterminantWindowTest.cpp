@@ -194,7 +194,8 @@ TEST_F(Determinants, EvaluatingClosesTheQuarticPictureFirst)
 
 TEST_F(Determinants, ValueBeyondTheDoubleRangeWarnsAndWritesNothing)
 {
-    evaluate(QStringLiteral("2"), QStringLiteral("1E+200 1E+200 1E+200 1E+200"));
+    // 10⁴⁰⁰; entries whose products overflow but cancel (four times 1E+200) give their exact 0.
+    evaluate(QStringLiteral("2"), QStringLiteral("1E+200 0 0 1E+200"));
     ASSERT_EQ(hls.dialogs.messages().size(), 1u);
     EXPECT_EQ(hls.dialogs.messages()[0],
               (RecordedMessage{QStringLiteral("数值太大（超出计算范围），无法求解！"), MessageStyle::Warning, kHint}));

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 
 #include <gtest/gtest.h>
@@ -34,10 +35,18 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Settings a test writes stay in a folder of its own, never the user's.
+    const QString configHome =
+        QDir::tempPath() + QStringLiteral("/molan-test-config-") + QString::number(QCoreApplication::applicationPid());
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("molan-test"));
+    QApplication::setApplicationName(QStringLiteral("molan-test"));
     QApplication::setQuitOnLastWindowClosed(false);
     RealDialogGuard guard;
     app.installEventFilter(&guard);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    QDir(configHome).removeRecursively();
+    return failed;
 }

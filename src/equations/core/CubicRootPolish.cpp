@@ -83,4 +83,22 @@ std::array<double, 3> polishedThreeRoots(const CubicCoefficients& k, const std::
     return roots;
 }
 
+ComplexPair deflatedComplexPair(const CubicCoefficients& k, double realRoot)
+{
+    // a x³ + b x² + c x + d = (x − r)(a x² + p x + q): b = p − a r, c = q − p r, d = −q r.
+    double p = k.b;
+    double q = k.c;
+    if (realRoot != 0.0) {
+        q = -k.d / realRoot;
+        const double fromB = k.b + k.a * realRoot;
+        const double fromC = (q - k.c) / realRoot;
+        // Each way's rounding error grows with the larger of the terms it adds.
+        const double errorFromB = std::max(std::fabs(k.b), std::fabs(k.a * realRoot));
+        const double errorFromC = std::max(std::fabs(q), std::fabs(k.c)) / std::fabs(realRoot);
+        p = errorFromC < errorFromB && std::isfinite(fromC) ? fromC : fromB;
+    }
+    const double spread = std::max(4 * k.a * q - p * p, 0.0);
+    return {(-p / 2) / k.a, std::sqrt(spread) / (2 * std::fabs(k.a))};
+}
+
 }  // namespace molan::equations

@@ -25,4 +25,14 @@ double polishedRoot(const CubicCoefficients& k, double estimate);
 // that nothing cancels) and are polished in turn.
 std::array<double, 3> polishedThreeRoots(const CubicCoefficients& k, const std::array<double, 3>& estimates);
 
+// The complex pair re ± im·i of a cubic with one real root: the roots of the
+// quadratic left when that root is divided out, its linear coefficient taken
+// the way that cancels least (for x³ − 1000x² + 0.001x − 1E-09 the pair is
+// 5E-07 ± 8.660254E-07i, which the formulas lose). im is not negative.
+struct ComplexPair {
+    double re;
+    double im;
+};
+ComplexPair deflatedComplexPair(const CubicCoefficients& k, double realRoot);
+
 }  // namespace molan::equations

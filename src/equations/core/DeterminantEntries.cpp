@@ -1,11 +1,13 @@
 #include "DeterminantEntries.h"
 
 #include "base/BoxNumber.h"
+#include "exact/ExactBoxNumber.h"
 
 #include <QList>
 #include <QRegularExpression>
 
 #include <optional>
+#include <utility>
 
 namespace molan::equations {
 
@@ -24,6 +26,7 @@ EntriesRead readEntries(QStringView text, int order)
         return read;
     }
     read.matrix.order = order;
+    read.exactCells.emplace();
     for (qsizetype index = 0; index < cellCount; ++index) {
         const std::optional<double> value = readBoxNumber(entries[index]);
         if (!value) {
@@ -33,6 +36,13 @@ EntriesRead readEntries(QStringView text, int order)
             return read;
         }
         read.matrix.cells[static_cast<std::size_t>(index)] = *value;
+        if (read.exactCells) {
+            if (std::optional<exact::Rational> cell = exact::readExactBoxNumber(entries[index])) {
+                read.exactCells->push_back(std::move(*cell));
+            } else {
+                read.exactCells.reset();
+            }
+        }
     }
     return read;
 }

@@ -10,9 +10,13 @@
 //   "1 2 x 4", order 2        -> NotANumber, entry 2 (row 1, column 0)
 
 #include "SquareMatrix.h"
+#include "exact/Rational.h"
 
 #include <QString>
 #include <QStringView>
+
+#include <optional>
+#include <vector>
 
 namespace molan::equations {
 
@@ -21,6 +25,8 @@ enum class EntryError { None, WrongCount, NotANumber };
 struct EntriesRead {
     EntryError error = EntryError::None;
     SquareMatrix matrix;  // filled when there is no error
+    // The same entries row by row, when every one says its value exactly.
+    std::optional<std::vector<exact::Rational>> exactCells;
     int badEntry = -1;    // NotANumber: the first such entry, counted from 0 row by row
     QString badText;      // and its text
 };

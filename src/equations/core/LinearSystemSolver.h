@@ -5,7 +5,12 @@
 //
 //   x + 2y = 3, 4x + 5y = 6        -> D=-3, Dx=3, Dy=-6, x=3/-3=-1, y=-6/-3=2
 //   x + y = 1, 2x + 2y = 2         -> 此方程组有无穷多组解
+//
+// With exact coefficients D, Dx, Dy (and Dz) are exact, so a singular system
+// is recognised as one (0.1x + 0.2y = 0.3, 0.3x + 0.6y = 0.9 has infinitely
+// many solutions) and the values printed are the exact ones rounded once.
 
+#include "ExactAnswer.h"
 #include "SolutionText.h"
 
 namespace molan::equations {
@@ -23,7 +28,10 @@ struct ThreeEquations {
     double a3 = 0.0, b3 = 0.0, c3 = 0.0, d3 = 0.0;
 };
 
-Solution solveTwoEquations(int problemNo, const TwoEquations& s);
-Solution solveThreeEquations(int problemNo, const ThreeEquations& s);
+// exact: the coefficients in the order above as the boxes said them, when they said them exactly.
+Solution solveTwoEquations(int problemNo, const TwoEquations& s, const ExactCoefficients<6>& exact = std::nullopt,
+                           ExactLine line = ExactLine::Off);
+Solution solveThreeEquations(int problemNo, const ThreeEquations& s,
+                             const ExactCoefficients<12>& exact = std::nullopt, ExactLine line = ExactLine::Off);
 
 }  // namespace molan::equations

@@ -1,16 +1,26 @@
 #include "QuadraticSolver.h"
 
+#include "exact/ExactComplex.h"
+#include "exact/ExactText.h"
+
 #include <cmath>
 
 namespace molan::equations {
 namespace {
 
-void writeLinear(SolutionText& out, int problemNo, double b, double c)
-{
-    out.header(problemNo) << u"该方程为一次方程。" << kCrLf << u"x=" << -c << u"/" << b << u"=" << (-c) / b;
-    out << kCrLf;
-    out.endMarker();
-}
+using exact::Notation;
+using exact::Rational;
+
+enum class RootKind { TwoReal, Double, ComplexPair };
+
+// The numbers the log prints, and the 精确值 line when the coefficients were exact.
+struct Answer {
+    double discriminant = 0.0;
+    RootKind kind = RootKind::TwoReal;
+    double x1 = 0.0;  // the double root; the real part of a complex pair
+    double x2 = 0.0;  // the imaginary part of a complex pair
+    QString exactLine;
+};
 
 struct RealRoots {
     double x1;  // (−b + √△) / 2a
@@ -34,65 +44,121 @@ RealRoots twoRealRoots(double a, double b, double c, double discriminant)
     return roots;
 }
 
-void writeTwoRealRoots(SolutionText& out, double a, double b, double c, double discriminant)
+Answer answerInDoubles(const QuadraticCoefficients& k)
 {
-    const RealRoots roots = twoRealRoots(a, b, c, discriminant);
-    out << u"∵△＞0" << kCrLf << u"∴方程有两个不同的实根";
-    out << kCrLf << u"根据求根公式，可得：";
-    out << kCrLf;
-    out << u"x1=" << roots.x1;
-    out << kCrLf;
-    out << u"x2=" << roots.x2;
-    out << kCrLf;
+    Answer answer;
+    answer.discriminant = k.b * k.b - (4 * k.a) * k.c;
+    if (answer.discriminant > 0.0) {
+        const RealRoots roots = twoRealRoots(k.a, k.b, k.c, answer.discriminant);
+        answer.x1 = roots.x1;
+        answer.x2 = roots.x2;
+    } else if (answer.discriminant == 0.0) {
+        answer.kind = RootKind::Double;
+        answer.x1 = (-k.b) / (2 * k.a);
+    } else {
+        answer.kind = RootKind::ComplexPair;
+        answer.x1 = (-k.b) / (2 * k.a);
+        answer.x2 = std::sqrt(-answer.discriminant) / (2 * k.a);
+    }
+    return answer;
 }
 
-void writeDoubleRoot(SolutionText& out, double a, double b)
+Answer answerExactly(const std::array<Rational, 3>& k)
 {
-    out << u"∵△=0" << kCrLf << u"∴方程有二重实根";
-    out << kCrLf << u"根据求根公式，可得：";
-    out << kCrLf;
-    out << u"x=" << (-b) / (2 * a);
-    out << kCrLf;
+    const Rational& a = k[0];
+    const Rational& b = k[1];
+    const Rational& c = k[2];
+    const Rational discriminant = b * b - 4 * a * c;
+    const exact::QuadraticRoots roots = exact::quadraticRoots(a, b, c);
+    Answer answer;
+    answer.discriminant = exact::nearestDouble(discriminant);
+    const QString x1 = exact::complexText(roots.x1, Notation::Textbook);
+    if (sgn(discriminant) > 0) {
+        answer.x1 = roots.x1.re.nearestDouble();
+        answer.x2 = roots.x2.re.nearestDouble();
+        answer.exactLine = exactLine({{u"x1", x1}, {u"x2", exact::complexText(roots.x2, Notation::Textbook)}});
+    } else if (sgn(discriminant) == 0) {
+        answer.kind = RootKind::Double;
+        answer.x1 = roots.x1.re.nearestDouble();
+        answer.exactLine = exactLine({{u"x", x1}});
+    } else {
+        answer.kind = RootKind::ComplexPair;
+        answer.x1 = roots.x1.re.nearestDouble();
+        answer.x2 = roots.x1.im.nearestDouble();
+        answer.exactLine = exactLine({{u"x1", x1}, {u"x2", exact::complexText(roots.x2, Notation::Textbook)}});
+    }
+    return answer;
 }
 
-void writeComplexPair(SolutionText& out, double a, double b, double discriminant)
+void writeRoots(SolutionText& out, const Answer& answer)
 {
-    const double realPart = (-b) / (2 * a);
-    const double imaginaryPart = std::sqrt(-discriminant) / (2 * a);
-    out << u"∵△<0" << kCrLf << u"∴方程有一对共轭虚根";
-    out << kCrLf << u"根据求根公式，可得：";
+    switch (answer.kind) {
+    case RootKind::TwoReal:
+        out << u"∵△＞0" << kCrLf << u"∴方程有两个不同的实根";
+        out << kCrLf << u"根据求根公式，可得：" << kCrLf;
+        out << u"x1=" << answer.x1 << kCrLf;
+        out << u"x2=" << answer.x2 << kCrLf;
+        break;
+    case RootKind::Double:
+        out << u"∵△=0" << kCrLf << u"∴方程有二重实根";
+        out << kCrLf << u"根据求根公式，可得：" << kCrLf;
+        out << u"x=" << answer.x1 << kCrLf;
+        break;
+    case RootKind::ComplexPair:
+        out << u"∵△<0" << kCrLf << u"∴方程有一对共轭虚根";
+        out << kCrLf << u"根据求根公式，可得：" << kCrLf;
+        out << u"x1=" << answer.x1 << u"+i" << answer.x2 << kCrLf;
+        out << u"x2=" << answer.x1 << u"-i" << answer.x2 << kCrLf;
+        break;
+    }
+}
+
+void writeExactLine(SolutionText& out, bool exactInput, const QString& line, ExactLine asked)
+{
+    if (asked == ExactLine::On) {
+        out << (exactInput ? QStringView(line) : kNotExactLine);
+    }
+}
+
+void writeLinear(SolutionText& out, int problemNo, const QuadraticCoefficients& k, const ExactCoefficients<3>& exactInput,
+                 ExactLine asked)
+{
+    out.header(problemNo) << u"该方程为一次方程。" << kCrLf << u"x=" << -k.c << u"/" << k.b << u"=";
+    QString line;
+    if (exactInput) {
+        const Rational root = -(*exactInput)[2] / (*exactInput)[1];
+        out << exact::nearestDouble(root);
+        line = exactLine({{u"x", exact::surdText(root, Notation::Textbook)}});
+    } else {
+        out << (-k.c) / k.b;
+    }
     out << kCrLf;
-    out << u"x1=" << realPart << u"+i" << imaginaryPart;
-    out << kCrLf;
-    out << u"x2=" << realPart << u"-i" << imaginaryPart;
-    out << kCrLf;
+    writeExactLine(out, exactInput.has_value(), line, asked);
+    out.endMarker();
 }
 
 }  // namespace
 
-Solution solveQuadratic(int problemNo, const QuadraticCoefficients& k)
+Solution solveQuadratic(int problemNo, const QuadraticCoefficients& k, const ExactCoefficients<3>& exactInput,
+                        ExactLine line)
 {
     SolutionText out;
+    // A coefficient is 0 exactly when its double is: exact inputs stay inside the normal double range.
     if (k.a == 0.0) {
         if (k.b != 0.0) {
-            writeLinear(out, problemNo, k.b, k.c);
+            writeLinear(out, problemNo, k, exactInput, line);
         } else {
             out << u"此方程无解或无穷多解。" << kCrLf << kCrLf;
         }
         return finish(out);
     }
 
-    const double discriminant = k.b * k.b - (4 * k.a) * k.c;
+    const Answer answer = exactInput ? answerExactly(*exactInput) : answerInDoubles(k);
     out.header(problemNo) << u"先求根的情况的判别式" << kCrLf << u"△=" << k.b << u"×" << k.b << u"-4×" << k.a << u"×"
-                          << k.c << u"=" << discriminant;
+                          << k.c << u"=" << answer.discriminant;
     out << kCrLf;
-    if (discriminant > 0.0) {
-        writeTwoRealRoots(out, k.a, k.b, k.c, discriminant);
-    } else if (discriminant == 0.0) {
-        writeDoubleRoot(out, k.a, k.b);
-    } else {
-        writeComplexPair(out, k.a, k.b, discriminant);
-    }
+    writeRoots(out, answer);
+    writeExactLine(out, exactInput.has_value(), answer.exactLine, line);
     out.endMarker();
     return finish(out);
 }

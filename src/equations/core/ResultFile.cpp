@@ -16,13 +16,13 @@ QString resultFilePath()
 #endif
 }
 
-bool appendResultLine(const QString& path, double determinant)
+bool appendResultLine(const QString& path, double determinant, const QString& exactLine)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         return false;
     }
-    const QByteArray line = (formatNumberLed(determinant) + QStringLiteral(" \r\n")).toLatin1();
+    const QByteArray line = (formatNumberLed(determinant) + QStringLiteral(" \r\n")).toLatin1() + exactLine.toUtf8();
     const bool written = file.write(line) == line.size();
     return file.flush() && written;
 }

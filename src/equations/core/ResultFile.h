@@ -1,7 +1,8 @@
 #pragma once
 // The file every evaluated determinant is appended to, one line each:
 // the value with a leading blank when not negative, one blank, CR LF
-// (" 5 \r\n", "-2 \r\n"). It is only ever appended to.
+// (" 5 \r\n", "-2 \r\n"). It is only ever appended to. When the student asked
+// for exact values, a second line follows in UTF-8 ("精确值：det=-1/6\r\n").
 
 #include <QString>
 
@@ -11,6 +12,6 @@ namespace molan::equations {
 QString resultFilePath();
 
 // False when the file cannot be opened or written.
-bool appendResultLine(const QString& path, double determinant);
+bool appendResultLine(const QString& path, double determinant, const QString& exactLine = {});
 
 }  // namespace molan::equations

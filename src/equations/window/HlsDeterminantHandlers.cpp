@@ -5,11 +5,13 @@
 
 #include "equations/core/DeterminantEntries.h"
 #include "equations/core/DeterminantOrder.h"
+#include "equations/core/ExactDeterminant.h"
 #include "HlsMessages.h"
 #include "equations/core/LeibnizDeterminant.h"
 #include "equations/core/ResultFile.h"
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
+#include "exact/ExactText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,17 +87,33 @@ void HlsWindow::Command8_Click()
     case EntryError::None:
         break;
     }
-    const double value = leibnizDeterminant(entries.matrix);
+    // Exact entries give the exact value, rounded once; otherwise the expansion in doubles.
+    std::optional<exact::Rational> exactValue;
+    if (entries.exactCells) {
+        exactValue = exactDeterminant(*entries.exactCells, *order);
+    }
+    const double value = exactValue ? exact::nearestDouble(*exactValue) : leibnizDeterminant(entries.matrix);
     if (!std::isfinite(value)) {
         dialogs_.showMessage(messages::kTooLarge, MessageStyle::Warning, messages::kHintTitle);
         return;
     }
+    QString logExactLine;
+    QString fileExactLine;
+    if (exactLineAsked() == ExactLine::On) {
+        if (!exactValue) {
+            logExactLine = kNotExactLine.toString();
+        } else {
+            logExactLine = exactLine({{u"det", exact::surdText(*exactValue, exact::Notation::Textbook)}});
+            // The file keeps plain ASCII signs, as a spreadsheet or a script reads them.
+            fileExactLine = exactLine({{u"det", exact::surdText(*exactValue, exact::Notation::Ascii)}});
+        }
+    }
     const QString path = resultFilePath();
-    if (!appendResultLine(path, value)) {
+    if (!appendResultLine(path, value, fileExactLine)) {
         dialogs_.showMessage(messages::resultFileFailed(path), MessageStyle::Warning, messages::kHintTitle);
     }
-    appendToLog(QStringLiteral("\r\n你输入的行列式计算结果为：") + formatNumber(value) +
-                QStringLiteral("\r\n若想直接求解任意线性方程组,\r\n请按四次方程“求根”键\r\n"));
+    appendToLog(QStringLiteral("\r\n你输入的行列式计算结果为：") + formatNumber(value) + QStringLiteral("\r\n") +
+                logExactLine + QStringLiteral("若想直接求解任意线性方程组,\r\n请按四次方程“求根”键\r\n"));
 }
 
 }  // namespace molan::equations

@@ -7,7 +7,9 @@
 #include "ui/Twips.h"
 #include "ui/WheelFocus.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -24,6 +26,8 @@ const QColor kWindowFace(240, 240, 240);
 const QColor kLogGreen(0, 255, 0);
 const QColor kLightPink(255, 192, 255);
 const QColor kActiveBorder(180, 180, 180);  // Qt's palette has no active-border role
+
+const QString kExactValuesKey = QStringLiteral("equations/exactValues");
 
 constexpr int kFontSizeStart = 8;
 constexpr int kFontSizeMost = 80;
@@ -184,7 +188,20 @@ void HlsWindow::buildLogFrame()
 
     QLabel* sizeLabel = ui::addLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("字体大小"), {6600, 0, 1455, 375});
     sizeLabel->setFont(ui::makeFont(ui::FontFace::SimSun, 12));
+
+    // Between the frame's caption and 清除; off until the student turns it on.
+    exactValues_ = new QCheckBox(QStringLiteral("精确值"), Frame2);
+    exactValues_->setObjectName(QStringLiteral("精确值"));
+    exactValues_->setGeometry(ui::twipsRect(1320, 15, 1170, 345));
+    exactValues_->setFont(ui::makeFont(ui::FontFace::SimSun, 9, true));
+    exactValues_->setToolTip(QStringLiteral("在每题的解题完毕之前加一行精确值，如 x1=(−1+√5)/2"));
+    exactValues_->setChecked(QSettings().value(kExactValuesKey, false).toBool());
+    connect(exactValues_, &QCheckBox::toggled, this, &HlsWindow::rememberExactLineChoice);
 }
+
+ExactLine HlsWindow::exactLineAsked() const { return exactValues_->isChecked() ? ExactLine::On : ExactLine::Off; }
+
+void HlsWindow::rememberExactLineChoice(bool on) { QSettings().setValue(kExactValuesKey, on); }
 
 QGroupBox* HlsWindow::coefficientFrame(int index) const { return Frame1[index]; }
 
@@ -235,8 +252,8 @@ void HlsWindow::buildKeyboardOrder()
         }
         order << solve;
     }
-    for (const char* name : {"Command7", "Command8", "Text32", "Command4", "HScroll1", "Text4"}) {
-        order << findChild<QWidget*>(QString::fromLatin1(name));
+    for (const char* name : {"Command7", "Command8", "Text32", "Command4", "HScroll1", "精确值", "Text4"}) {
+        order << findChild<QWidget*>(QString::fromUtf8(name));
     }
     for (qsizetype k = 1; k < order.size(); ++k) {
         setTabOrder(order[k - 1], order[k]);

@@ -11,23 +11,27 @@
 #include "equations/core/QuadraticSolver.h"
 #include "base/Dialogs.h"
 #include "base/BoxNumber.h"
+#include "exact/ExactBoxNumber.h"
 
 #include <QLineEdit>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace molan::equations {
 
 // The boxes' values in the order named, or nothing after a message naming the
 // first box that holds no number; that box then has the focus, its text selected.
-std::optional<std::vector<double>> HlsWindow::coefficients(std::initializer_list<const char16_t*> boxNames)
+std::optional<HlsWindow::BoxValues> HlsWindow::coefficients(std::initializer_list<const char16_t*> boxNames)
 {
-    std::vector<double> values;
-    values.reserve(boxNames.size());
+    BoxValues read;
+    read.values.reserve(boxNames.size());
+    read.exact.emplace();
     for (const char16_t* name : boxNames) {
         auto* box = findChild<QLineEdit*>(QString::fromUtf16(name));
-        const std::optional<double> value = box == nullptr ? 0.0 : readBoxNumber(box->text());
+        const QString text = box == nullptr ? QString() : box->text();
+        const std::optional<double> value = readBoxNumber(text);
         if (!value) {
             dialogs_.showMessage(messages::boxNotANumber(box->accessibleName(), box->text()), MessageStyle::Warning,
                                  messages::kHintTitle);
@@ -35,9 +39,15 @@ std::optional<std::vector<double>> HlsWindow::coefficients(std::initializer_list
             box->selectAll();
             return std::nullopt;
         }
-        values.push_back(*value);
+        read.values.push_back(*value);
+        std::optional<exact::Rational> exactValue = exact::readExactBoxNumber(text);
+        if (read.exact && exactValue) {
+            read.exact->push_back(std::move(*exactValue));
+        } else {
+            read.exact.reset();
+        }
     }
-    return values;
+    return read;
 }
 
 void HlsWindow::writeSolution(const Solution& solution)
@@ -53,48 +63,53 @@ void HlsWindow::Command1_Click()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto v = coefficients({u"Text1", u"Text2", u"Text3"});
-    if (!v) {
+    const auto read = coefficients({u"Text1", u"Text2", u"Text3"});
+    if (!read) {
         return;
     }
-    writeSolution(solveQuadratic(state_.problemNo, {(*v)[0], (*v)[1], (*v)[2]}));
+    const std::vector<double>& v = read->values;
+    writeSolution(solveQuadratic(state_.problemNo, {v[0], v[1], v[2]}, firstExact<3>(read->exact), exactLineAsked()));
 }
 
 void HlsWindow::Command3_Click()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto v = coefficients({u"Text13", u"Text12", u"Text11", u"Text14"});
-    if (!v) {
+    const auto read = coefficients({u"Text13", u"Text12", u"Text11", u"Text14"});
+    if (!read) {
         return;
     }
-    writeSolution(solveCubic(state_.problemNo, {(*v)[0], (*v)[1], (*v)[2], (*v)[3]}));
+    const std::vector<double>& v = read->values;
+    writeSolution(
+        solveCubic(state_.problemNo, {v[0], v[1], v[2], v[3]}, firstExact<4>(read->exact), exactLineAsked()));
 }
 
 void HlsWindow::Command2_Click()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto v = coefficients({u"Text7", u"Text6", u"Text5", u"Text10", u"Text9", u"Text8"});
-    if (!v) {
+    const auto read = coefficients({u"Text7", u"Text6", u"Text5", u"Text10", u"Text9", u"Text8"});
+    if (!read) {
         return;
     }
-    const TwoEquations s{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
-    writeSolution(solveTwoEquations(state_.problemNo, s));
+    const std::vector<double>& v = read->values;
+    const TwoEquations s{v[0], v[1], v[2], v[3], v[4], v[5]};
+    writeSolution(solveTwoEquations(state_.problemNo, s, firstExact<6>(read->exact), exactLineAsked()));
 }
 
 void HlsWindow::Command6_Click()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto v = coefficients({u"Text23", u"Text24", u"Text25", u"Text26", u"Text20", u"Text21", u"Text22",
+    const auto read = coefficients({u"Text23", u"Text24", u"Text25", u"Text26", u"Text20", u"Text21", u"Text22",
                                  u"Text27", u"Text30", u"Text29", u"Text28", u"Text31"});
-    if (!v) {
+    if (!read) {
         return;
     }
-    const ThreeEquations s{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4],  (*v)[5],
-                           (*v)[6], (*v)[7], (*v)[8], (*v)[9], (*v)[10], (*v)[11]};
-    writeSolution(solveThreeEquations(state_.problemNo, s));
+    const std::vector<double>& v = read->values;
+    const ThreeEquations s{v[0], v[1], v[2], v[3], v[4],  v[5],
+                           v[6], v[7], v[8], v[9], v[10], v[11]};
+    writeSolution(solveThreeEquations(state_.problemNo, s, firstExact<12>(read->exact), exactLineAsked()));
 }
 
 }  // namespace molan::equations

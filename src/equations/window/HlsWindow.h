@@ -7,6 +7,7 @@
 // which outlive the controls.
 
 #include "equations/core/EquationsState.h"
+#include "equations/core/ExactAnswer.h"
 #include "equations/core/SolutionText.h"
 #include "ui/ToolWindow.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -62,8 +64,15 @@ private:
     void Command3_Click();
     void Command2_Click();
     void Command6_Click();
-    std::optional<std::vector<double>> coefficients(std::initializer_list<const char16_t*> boxNames);
+    struct BoxValues {
+        std::vector<double> values;
+        std::optional<std::vector<exact::Rational>> exact;  // when every box said its value exactly
+    };
+    std::optional<BoxValues> coefficients(std::initializer_list<const char16_t*> boxNames);
     void writeSolution(const Solution& solution);
+    // Whether the student asked for the 精确值 lines (a setting kept between runs).
+    ExactLine exactLineAsked() const;
+    void rememberExactLineChoice(bool on);
 
     // Determinants (HlsDeterminantHandlers.cpp)
     void Command7_Click();
@@ -82,6 +91,7 @@ private:
     QScrollBar* HScroll1 = nullptr;
     QPushButton* Command5 = nullptr;
     QPushButton* Command8 = nullptr;
+    QCheckBox* exactValues_ = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Picture1 = nullptr;
 };
