@@ -1,0 +1,1 @@
+molan_add_fuzzer(fuzz_exact_form LIBS molan_exact SOURCES ExactFormFuzzer.cpp)
