@@ -18,6 +18,8 @@ namespace molan::formula {
 struct CompiledFormula::Engine {
     mu::Parser parser;
     double x = 0.0;
+    double y = 0.0;
+    double parameter = 0.0;  // t or θ: a row uses one of them
     std::string expression;
 };
 
@@ -137,6 +139,17 @@ std::optional<Fraction> oddRootExponent(const FormulaNode& exponent)
     return reduced;
 }
 
+const char* variableName(char16_t variable)
+{
+    switch (variable) {
+    case u'y': return "y";
+    case u't': return "t";
+    case u'θ': return "th";
+    case u'r': return "r";
+    default: return "x";
+    }
+}
+
 class Emitter {
 public:
     explicit Emitter(mu::Parser& parser) : parser_(parser) {}
@@ -145,7 +158,7 @@ public:
     {
         switch (node.kind) {
         case Kind::Number: return constant(node.value);
-        case Kind::Variable: return "x";
+        case Kind::Variable: return variableName(node.variable);
         case Kind::Constant: return node.constant == Constant::Pi ? "_pi" : "_e";
         case Kind::Negate: return "_neg(" + spell(*node.left) + ")";
         case Kind::Abs: return "_abs(" + spell(*node.left) + ")";
@@ -198,6 +211,24 @@ CompiledFormula::~CompiledFormula() = default;
 double CompiledFormula::valueAt(double x)
 {
     engine_->x = x;
+    return evaluate();
+}
+
+double CompiledFormula::valueAt(double x, double y)
+{
+    engine_->x = x;
+    engine_->y = y;
+    return evaluate();
+}
+
+double CompiledFormula::valueAtParameter(double parameter)
+{
+    engine_->parameter = parameter;
+    return evaluate();
+}
+
+double CompiledFormula::evaluate()
+{
     try {
         const double value = engine_->parser.Eval();
         return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
@@ -214,6 +245,9 @@ CompileResult compileFormula(const ParsedFormula& parsed)
     try {
         defineSteps(engine->parser);
         engine->parser.DefineVar("x", &engine->x);
+        engine->parser.DefineVar("y", &engine->y);
+        engine->parser.DefineVar("t", &engine->parameter);
+        engine->parser.DefineVar("th", &engine->parameter);
         engine->expression = Emitter(engine->parser).spell(*parsed.root);
         engine->parser.SetExpr(engine->expression);
         engine->parser.Eval();  // parses now, so that every fault shows here

@@ -30,11 +30,17 @@ public:
 
     // f(x), or NaN where f is undefined; never an infinity.
     double valueAt(double x);
+    // The same for a side of an equation in x and y, and for a parametric or
+    // polar row's part at t or θ.
+    double valueAt(double x, double y);
+    double valueAtParameter(double parameter);
 
     // The text muparser reads, e.g. "_mul(_c0,_sin(x))".
     const std::string& expression() const;
 
 private:
+    double evaluate();
+
     std::unique_ptr<Engine> engine_;
 };
 

@@ -20,6 +20,7 @@ QString atCharacter(FormulaError error)
     case FormulaError::UnclosedBar: return QStringLiteral("第%1个字符处的绝对值符号“|”缺少配对的“|”");
     case FormulaError::MissingOperand: return QStringLiteral("第%1个字符处缺少数或x");
     case FormulaError::MisplacedSymbol: return QStringLiteral("第%1个字符“%2”的位置不对");
+    case FormulaError::WrongVariable: return QStringLiteral("第%1个字符处的“%2”不能用在这种式子里");
     default: return QStringLiteral("第%1个字符处无法识别");
     }
 }
@@ -33,6 +34,8 @@ QString formulaProblemText(const FormulaProblem& problem, const QString& typed)
     case FormulaError::TooLong: return QStringLiteral("函数式太长，最多%1个字符").arg(kMaxFormulaLength);
     case FormulaError::NoFiniteValue: return QStringLiteral("函数在定义域内没有可以画出的值，请检查函数式或定义域");
     case FormulaError::EmptyDomain: return QStringLiteral("x的最小值必须小于x的最大值");
+    case FormulaError::MissingRelation: return QStringLiteral("含有y的式子要写成方程或不等式，例如 x^2+y^2=4");
+    case FormulaError::ParametricForm: return QStringLiteral("参数方程要写成 x=…, y=… 的形式，例如 x=2cos(t), y=sin(t)");
     default: break;
     }
     if (problem.position >= typed.size()) {

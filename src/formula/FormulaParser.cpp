@@ -325,6 +325,7 @@ private:
         node->value = token.value;
         node->digits = token.digits;
         node->constant = token.constant;
+        node->variable = token.variable;
         return node;
     }
 
@@ -485,21 +486,26 @@ private:
 
 }  // namespace
 
+ParseResult parseTokens(const std::vector<FormulaToken>& tokens, int typedLength)
+{
+    const std::vector<bool> nested = barOpenings(tokens, true);
+    const std::vector<bool> plain = barOpenings(tokens, false);
+    if (nested != plain) {
+        ParseResult first = Parser(tokens, typedLength, nested).run();
+        if (std::holds_alternative<ParsedFormula>(first)) {
+            return first;
+        }
+    }
+    return Parser(tokens, typedLength, plain).run();
+}
+
 ParseResult parseFormula(const QString& typed)
 {
     const TokenizedFormula tokenized = tokenizeFormula(typed);
     if (tokenized.problem) {
         return *tokenized.problem;
     }
-    const std::vector<bool> nested = barOpenings(tokenized.tokens, true);
-    const std::vector<bool> plain = barOpenings(tokenized.tokens, false);
-    if (nested != plain) {
-        ParseResult first = Parser(tokenized.tokens, tokenized.typedLength, nested).run();
-        if (std::holds_alternative<ParsedFormula>(first)) {
-            return first;
-        }
-    }
-    return Parser(tokenized.tokens, tokenized.typedLength, plain).run();
+    return parseTokens(tokenized.tokens, tokenized.typedLength);
 }
 
 }  // namespace molan::formula

@@ -21,6 +21,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace molan::formula {
 
@@ -42,5 +43,9 @@ struct ParsedFormula {
 using ParseResult = std::variant<ParsedFormula, FormulaProblem>;
 
 ParseResult parseFormula(const QString& typed);
+
+// The same reading of tokens already made: one side of a row's relation, say.
+// typedLength is where a missing operand at the end is reported.
+ParseResult parseTokens(const std::vector<FormulaToken>& tokens, int typedLength);
 
 }  // namespace molan::formula

@@ -27,6 +27,10 @@ enum class FormulaError {
     Unreadable,         // any other syntax fault
     NoFiniteValue,      // the function has no finite value anywhere in the domain
     EmptyDomain,        // x_min is not below x_max
+    // Rows of the explorer:
+    WrongVariable,      // a variable this kind of row does not take (t in an equation in x and y)
+    MissingRelation,    // y (or another variable) without = or an inequality sign
+    ParametricForm,     // a row with a comma that is not "x = …, y = …"
 };
 
 struct FormulaProblem {

@@ -76,17 +76,21 @@ QString functionName(const FormulaNode& node)
 // argument must be bracketed to stay where it belongs (sin(x)·2, not sin x·2).
 class Printer {
 public:
+    // compact: a number before a letter is written without the dot, as a
+    // textbook writes 4x and 2cos t.
+    explicit Printer(bool compact = false) : compact_(compact) {}
+
     QString print(const FormulaNode& node, bool tight = false)
     {
         switch (node.kind) {
         case Kind::Number: return numberText(node.digits);
-        case Kind::Variable: return QStringLiteral("x");
+        case Kind::Variable: return QString(QChar(node.variable));
         case Kind::Constant: return node.constant == Constant::Pi ? QStringLiteral("π") : QStringLiteral("e");
         case Kind::Negate: return kMinus + operand(*node.left, wrapsUnderSign(*node.left), tight);
         case Kind::Add: return sum(node, QStringLiteral(" + "));
         case Kind::Subtract: return sum(node, QStringLiteral(" − "));
-        case Kind::Multiply: return product(node, QStringLiteral("·"));
-        case Kind::Divide: return product(node, QStringLiteral("/"));
+        case Kind::Multiply: return product(node, QStringLiteral("·"), tight);
+        case Kind::Divide: return product(node, QStringLiteral("/"), tight);
         case Kind::Power: return power(node);
         case Kind::Apply: return application(node, tight);
         case Kind::Abs: return u'|' + print(*node.left) + u'|';
@@ -122,7 +126,7 @@ private:
         return print(*node.left) + sign + operand(*node.right, wrapRight, false);
     }
 
-    QString product(const FormulaNode& node, const QString& sign)
+    QString product(const FormulaNode& node, const QString& sign, bool tight)
     {
         const bool division = node.kind == Kind::Divide;
         const FormulaNode& left = *node.left;
@@ -130,7 +134,21 @@ private:
         const bool wrapLeft = isSum(left) || left.kind == Kind::Divide || (division && wrapsUnderSign(left)) ||
                               showsCaret(left);
         const bool wrapRight = isSum(right) || isProduct(right) || right.kind == Kind::Negate;
+        if (compact_ && !division && left.kind == Kind::Number && !wrapRight && startsWithLetter(right)) {
+            return print(left) + print(right, tight);
+        }
         return operand(left, wrapLeft, true) + sign + operand(right, wrapRight, true);
+    }
+
+    static bool startsWithLetter(const FormulaNode& node)
+    {
+        switch (node.kind) {
+        case Kind::Variable: case Kind::Constant: return true;
+        case Kind::Apply: return node.function != Function::Abs && node.function != Function::Sqrt &&
+                                 node.function != Function::Cbrt;
+        case Kind::Power: return node.left->kind == Kind::Variable || node.left->kind == Kind::Constant;
+        default: return false;
+        }
     }
 
     QString power(const FormulaNode& node)
@@ -164,6 +182,8 @@ private:
                            argument.kind == Kind::Abs || (node.function == Function::Log && node.value != 10.0);
         return name + (glued ? QString() : QStringLiteral(" ")) + print(argument);
     }
+
+    bool compact_;
 };
 
 QString typedSlice(const QString& typed, int begin, int end)
@@ -173,7 +193,7 @@ QString typedSlice(const QString& typed, int begin, int end)
 
 }  // namespace
 
-QString readingOf(const FormulaNode& root) { return Printer().print(root); }
+QString readingOf(const FormulaNode& root, bool compact) { return Printer(compact).print(root); }
 
 QString hintText(const AmbiguityHint& hint, const QString& typed)
 {
@@ -206,6 +226,39 @@ QString readingLine(const QString& typed)
     QString line = QStringLiteral("读作 y = ") + readingOf(*formula.root);
     if (formula.hint) {
         line += u'（' + hintText(*formula.hint, typed) + u'）';
+    }
+    return line;
+}
+
+}  // namespace molan::formula
+
+namespace molan::formula {
+
+QString rowReadingLine(const ReadRow& row, const QString& typed, const QString& rangeFrom, const QString& rangeTo)
+{
+    QString reading;
+    switch (row.kind) {
+    case RowKind::Function:
+        return readingLine(typed);
+    case RowKind::Equation:
+    case RowKind::Inequality:
+        reading = readingOf(*row.first.root, true) + u' ' + relationText(row.relation) + u' ' +
+                  readingOf(*row.second.root, true);
+        break;
+    case RowKind::Parametric:
+        reading = QStringLiteral("x = %1，y = %2，%3 ≤ t ≤ %4")
+                      .arg(readingOf(*row.first.root, true), readingOf(*row.second.root, true), rangeFrom, rangeTo);
+        break;
+    case RowKind::Polar:
+        reading = QStringLiteral("r = %1，%2 ≤ θ ≤ %3").arg(readingOf(*row.first.root, true), rangeFrom, rangeTo);
+        break;
+    }
+    QString line = QStringLiteral("读作 ") + reading;
+    for (const ParsedFormula* part : {&row.first, &row.second}) {
+        if (part->root && part->hint) {
+            line += u'（' + hintText(*part->hint, typed) + u'）';
+            break;
+        }
     }
     return line;
 }

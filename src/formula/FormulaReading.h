@@ -11,13 +11,15 @@
 //   ""          -> ""
 
 #include "FormulaParser.h"
+#include "FormulaRow.h"
 
 #include <QString>
 
 namespace molan::formula {
 
-// The right-hand side alone: "|2·|x| − 1|".
-QString readingOf(const FormulaNode& root);
+// The right-hand side alone: "|2·|x| − 1|". compact writes a number before
+// a letter without the dot: "4x", "2cos t".
+QString readingOf(const FormulaNode& root, bool compact = false);
 
 // The other reading of an ambiguous text, quoting the student's own text:
 // "若指 e 的 2x 次方，请写 e^(2x)".
@@ -25,5 +27,9 @@ QString hintText(const AmbiguityHint& hint, const QString& typed);
 
 // The whole line: the reading with its hint, or why the text cannot be read yet.
 QString readingLine(const QString& typed);
+
+// A row of the explorer that is not a function: "读作 x² + y² = 4",
+// "读作 x = 2cos t，y = sin t，0 ≤ t ≤ 2π" (the range as its boxes say).
+QString rowReadingLine(const ReadRow& row, const QString& typed, const QString& rangeFrom, const QString& rangeTo);
 
 }  // namespace molan::formula

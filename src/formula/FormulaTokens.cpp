@@ -40,11 +40,12 @@ struct Name {
     TokenKind kind;
     Function function;
     Constant constant;
+    char16_t variable = u'x';
 };
 
 // Longer names first: at each letter the first name that fits is taken, so
 // "exp" is never e·x·p and "asin" never a·sin.
-constexpr std::array<Name, 21> kNames{{
+constexpr std::array<Name, 25> kNames{{
     {"arcsin", TokenKind::Function, Function::Asin, {}}, {"arccos", TokenKind::Function, Function::Acos, {}},
     {"arctan", TokenKind::Function, Function::Atan, {}}, {"floor", TokenKind::Function, Function::Floor, {}},
     {"asin", TokenKind::Function, Function::Asin, {}},   {"acos", TokenKind::Function, Function::Acos, {}},
@@ -55,8 +56,13 @@ constexpr std::array<Name, 21> kNames{{
     {"exp", TokenKind::Function, Function::Exp, {}},     {"log", TokenKind::Function, Function::Log, {}},
     {"ln", TokenKind::Function, Function::Ln, {}},       {"lg", TokenKind::Function, Function::Log, {}},
     {"pi", TokenKind::Constant, {}, Constant::Pi},       {"e", TokenKind::Constant, {}, Constant::E},
-    {"x", TokenKind::Variable, {}, {}},
+    {"x", TokenKind::Variable, {}, {}, u'x'},
+    // The variables of the explorer's other rows; only a row's vocabulary has them.
+    {"theta", TokenKind::Variable, {}, {}, u'θ'}, {"y", TokenKind::Variable, {}, {}, u'y'},
+    {"t", TokenKind::Variable, {}, {}, u't'},     {"r", TokenKind::Variable, {}, {}, u'r'},
 }};
+
+constexpr char16_t kTheta = 0x03B8;
 
 bool isLetter(QChar c) { return c >= u'a' && c <= u'z'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -84,11 +90,13 @@ char subscriptDigit(QChar c)
     return c.unicode() >= 0x2080 && c.unicode() <= 0x2089 ? static_cast<char>('0' + (c.unicode() - 0x2080)) : 0;
 }
 
-// Where the formula itself starts: after "y =" or "f(x) =" if the text opens so.
-qsizetype formulaStart(const QString& plain)
+// Where the formula itself starts: after "y =" or "f(x) =" if the text opens
+// so; a row reads its "y =" itself, since y may stand on either side there.
+qsizetype formulaStart(const QString& plain, Vocabulary vocabulary)
 {
-    static const QRegularExpression prefix(QStringLiteral(R"(^\s*(y|f\s*\(\s*x\s*\))\s*=)"));
-    const QRegularExpressionMatch match = prefix.match(plain);
+    static const QRegularExpression function(QStringLiteral(R"(^\s*(y|f\s*\(\s*x\s*\))\s*=)"));
+    static const QRegularExpression row(QStringLiteral(R"(^\s*f\s*\(\s*x\s*\)\s*=)"));
+    const QRegularExpressionMatch match = (vocabulary == Vocabulary::Function ? function : row).match(plain);
     return match.hasMatch() ? match.capturedEnd() : 0;
 }
 
@@ -106,7 +114,10 @@ std::optional<double> decimalValue(const QString& digits)
 
 class Tokenizer {
 public:
-    explicit Tokenizer(const QString& plain) : text_(plain) { result_.typedLength = static_cast<int>(plain.size()); }
+    Tokenizer(const QString& plain, Vocabulary vocabulary) : text_(plain), vocabulary_(vocabulary)
+    {
+        result_.typedLength = static_cast<int>(plain.size());
+    }
 
     TokenizedFormula run(qsizetype start)
     {
@@ -188,7 +199,9 @@ private:
             const Name* found = nullptr;
             for (const Name& name : kNames) {
                 const QLatin1StringView typed(name.typed);
-                if (typed.size() <= end - at_ && QStringView(text_).mid(at_, typed.size()) == typed) {
+                const bool known =
+                    name.kind != TokenKind::Variable || name.variable == u'x' || vocabulary_ == Vocabulary::Row;
+                if (known && typed.size() <= end - at_ && QStringView(text_).mid(at_, typed.size()) == typed) {
                     found = &name;
                     break;
                 }
@@ -201,6 +214,7 @@ private:
             FormulaToken& token = add(found->kind, at_, length);
             token.function = found->function;
             token.constant = found->constant;
+            token.variable = found->variable;
             lastFunctionStart = found->kind == TokenKind::Function ? at_ : -1;
             at_ += length;
             if (found->kind == TokenKind::Function && found->function == Function::Log) {
@@ -325,10 +339,35 @@ private:
         case '|':
             add(TokenKind::Bar, at_, 1);
             break;
+        case '=': case '<': case '>': case ',':
+            if (vocabulary_ == Vocabulary::Row) {
+                return rowSymbol(ascii);
+            }
+            return special(c, ascii);
         default:
             return special(c, ascii);
         }
         ++at_;
+    }
+
+    // = < > <= >= and the comma of a row.
+    void rowSymbol(char ascii)
+    {
+        if (ascii == ',') {
+            add(TokenKind::Comma, at_, 1);
+            ++at_;
+            return;
+        }
+        const bool orEqual = ascii != '=' && at_ + 1 < text_.size() && text_[at_ + 1] == u'=';
+        Relation relation = Relation::Equal;
+        if (ascii == '<') {
+            relation = orEqual ? Relation::LessEqual : Relation::Less;
+        } else if (ascii == '>') {
+            relation = orEqual ? Relation::GreaterEqual : Relation::Greater;
+        }
+        const qsizetype length = orEqual ? 2 : 1;
+        add(TokenKind::Relation, at_, length).relation = relation;
+        at_ += length;
     }
 
     void special(QChar c, char ascii)
@@ -337,6 +376,20 @@ private:
         case 0x221A: add(TokenKind::Function, at_, 1).function = Function::Sqrt; break;  // √
         case 0x221B: add(TokenKind::Function, at_, 1).function = Function::Cbrt; break;  // ∛
         case 0x03C0: add(TokenKind::Constant, at_, 1).constant = Constant::Pi; break;     // π
+        case kTheta:
+            if (vocabulary_ != Vocabulary::Row) {
+                return fail(FormulaError::UnknownCharacter, at_, 1);
+            }
+            add(TokenKind::Variable, at_, 1).variable = kTheta;
+            break;
+        case 0x2264: case 0x2266:  // ≤ ≦
+        case 0x2265: case 0x2267:  // ≥ ≧
+            if (vocabulary_ != Vocabulary::Row) {
+                return fail(FormulaError::UnknownCharacter, at_, 1);
+            }
+            add(TokenKind::Relation, at_, 1).relation =
+                c.unicode() == 0x2264 || c.unicode() == 0x2266 ? Relation::LessEqual : Relation::GreaterEqual;
+            break;
         case 0x2026: {  // …… of a Chinese keyboard's Shift+6 stands for ^
             const qsizetype length = at_ + 1 < text_.size() && text_[at_ + 1].unicode() == 0x2026 ? 2 : 1;
             add(TokenKind::Operator, at_, length).symbol = '^';
@@ -367,13 +420,14 @@ private:
     }
 
     const QString& text_;
+    Vocabulary vocabulary_;
     qsizetype at_ = 0;
     TokenizedFormula result_;
 };
 
 }  // namespace
 
-TokenizedFormula tokenizeFormula(const QString& typed)
+TokenizedFormula tokenizeFormula(const QString& typed, Vocabulary vocabulary)
 {
     if (typed.size() > kMaxFormulaLength) {
         TokenizedFormula refused;
@@ -385,7 +439,7 @@ TokenizedFormula tokenizeFormula(const QString& typed)
     for (QChar& c : plain) {
         c = plainChar(c);
     }
-    return Tokenizer(plain).run(formulaStart(plain));
+    return Tokenizer(plain, vocabulary).run(formulaStart(plain, vocabulary));
 }
 
 }  // namespace molan::formula

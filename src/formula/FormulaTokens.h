@@ -23,7 +23,7 @@ namespace molan::formula {
 
 enum class TokenKind {
     Number,    // digits with at most one decimal point
-    Variable,  // x
+    Variable,  // x, and in a row of the explorer y, t, θ and r
     Constant,  // π or e
     Function,  // a function name, √ or ∛
     Operator,  // + - * / ^
@@ -31,7 +31,16 @@ enum class TokenKind {
     Close,     // ) ] }
     Bar,       // | of an absolute value, opening or closing
     Power,     // superscript digits such as ² or ⁻¹
+    Relation,  // = < > ≤ ≥, in a row of the explorer
+    Comma,     // between the two parts of a parametric row
 };
+
+enum class Relation { Equal, Less, LessEqual, Greater, GreaterEqual };
+
+// What a text may hold besides a function of x. A function box takes only x
+// and skips a leading "y =" or "f(x) ="; a row of the explorer takes every
+// variable of every row kind, relations and the comma, and skips only "f(x) =".
+enum class Vocabulary { Function, Row };
 
 enum class Constant { Pi, E };
 
@@ -46,6 +55,8 @@ struct FormulaToken {
     char symbol = 0;      // Operator: + - * / ^; Open and Close: the ASCII bracket
     Constant constant = Constant::Pi;
     Function function = Function::Sin;
+    char16_t variable = u'x';            // Variable: x, y, t, θ or r
+    Relation relation = Relation::Equal;  // Relation
 };
 
 struct TokenizedFormula {
@@ -54,6 +65,6 @@ struct TokenizedFormula {
     std::optional<FormulaProblem> problem;  // set: the tokens are incomplete
 };
 
-TokenizedFormula tokenizeFormula(const QString& typed);
+TokenizedFormula tokenizeFormula(const QString& typed, Vocabulary vocabulary = Vocabulary::Function);
 
 }  // namespace molan::formula

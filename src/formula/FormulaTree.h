@@ -21,6 +21,7 @@ struct FormulaNode {
     QString digits;          // Number: as typed; Apply of Log: the base as typed
     Constant constant = Constant::Pi;
     Function function = Function::Sin;
+    char16_t variable = u'x';  // Variable: x, y, t, θ or r
     bool implicit = false;     // Multiply written without a sign (2x)
     bool superscript = false;  // Power written with superscript digits (x²)
     bool bracketed = false;    // written inside brackets
