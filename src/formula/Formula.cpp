@@ -267,3 +267,32 @@ CompileResult compileFormula(const QString& typed)
 }
 
 }  // namespace molan::formula
+
+namespace molan::formula {
+namespace {
+
+bool mentionsVariable(const FormulaNode& node)
+{
+    return node.kind == FormulaNode::Kind::Variable || (node.left && mentionsVariable(*node.left)) ||
+           (node.right && mentionsVariable(*node.right));
+}
+
+}  // namespace
+
+std::optional<double> constantValue(const QString& typed)
+{
+    ParseResult parsed = parseFormula(typed);
+    auto* formula = std::get_if<ParsedFormula>(&parsed);
+    if (formula == nullptr || mentionsVariable(*formula->root)) {
+        return std::nullopt;
+    }
+    CompileResult compiled = compileFormula(*formula);
+    auto* ready = std::get_if<CompiledFormula>(&compiled);
+    if (ready == nullptr) {
+        return std::nullopt;
+    }
+    const double value = ready->valueAt(0.0);
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace molan::formula

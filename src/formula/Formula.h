@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -48,5 +49,10 @@ using CompileResult = std::variant<CompiledFormula, FormulaProblem>;
 
 CompileResult compileFormula(const QString& typed);
 CompileResult compileFormula(const ParsedFormula& parsed);
+
+// A typed number that may be written as a textbook writes it: "-2π", "π/2",
+// "3/4", "√2". Nothing for a text with x in it, one that cannot be read, or
+// one without a finite value.
+std::optional<double> constantValue(const QString& typed);
 
 }  // namespace molan::formula

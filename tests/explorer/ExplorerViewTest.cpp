@@ -125,3 +125,40 @@ TEST(ExplorerView, NonsenseChangesAreRefused)
 
 }  // namespace
 }  // namespace molan::explorer
+
+namespace molan::explorer {
+namespace {
+
+TEST(TypedView, IsShownAsTypedWithItsOwnScales)
+{
+    ExplorerView view(1000, 700);
+    ASSERT_TRUE(view.setRect({-6.283185307179586, 6.283185307179586, -1.5, 1.5}));
+    // The left edge is the typed start of x, the top edge the typed end of y.
+    EXPECT_EQ(view.xAt(0.0), -6.283185307179586);
+    EXPECT_EQ(view.yAt(0.0), 1.5);
+    EXPECT_DOUBLE_EQ(view.xAt(1000.0), 6.283185307179586);
+    EXPECT_DOUBLE_EQ(view.yAt(700.0), -1.5);
+    EXPECT_NE(view.xPerPixel(), view.yPerPixel());
+}
+
+TEST(TypedView, RefusedViewsLeaveTheViewAsItWas)
+{
+    ExplorerView view(1000, 700);
+    const ViewRect before = view.rect();
+    struct Refused {
+        ViewRect typed;
+        ViewError error;
+    };
+    for (const Refused& row : {Refused{{1, 1, -1, 1}, ViewError::Reversed}, Refused{{2, 1, -1, 1}, ViewError::Reversed},
+                               Refused{{-1, 1, 3, -3}, ViewError::Reversed},
+                               Refused{{1, 1 + 1e-13, -1, 1}, ViewError::TooDeep},
+                               Refused{{-1e13, 1e13, -1, 1}, ViewError::TooWide}}) {
+        EXPECT_FALSE(view.setRect(row.typed));
+        EXPECT_EQ(view.error(), row.error);
+        EXPECT_EQ(view.rect().xMin, before.xMin);
+        EXPECT_EQ(view.rect().yMax, before.yMax);
+    }
+}
+
+}  // namespace
+}  // namespace molan::explorer

@@ -256,12 +256,13 @@ TEST_F(StartedFromGrapher, TabGoesThroughTheRowsThenTheToolsThenThePlot)
     molan::test::click(window, QStringLiteral("add"));
     row(1)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 17; ++i) {
         visited << QApplication::focusWidget()->objectName();
         key(Qt::Key_Tab);
     }
     EXPECT_EQ(visited, QStringList({"function1", "shown1", "remove1", "function2", "shown2", "remove2", "add",
-                                    "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot"}));
+                                    "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
+                                    "xTo", "yFrom", "yTo"}));
 }
 
 TEST_F(StartedFromGrapher, AnUnwritablePathIsSaid)
@@ -299,6 +300,47 @@ TEST_F(ExplorerWindowTest, NoInfOrNanAtAnyDepthWithManyRows)
     EXPECT_EQ(view().error(), ViewError::TooWide);
     drag(QPoint(10, 10), QPoint(600, 500));
     check();
+}
+
+}  // namespace
+}  // namespace molan::explorer::test
+
+namespace molan::explorer::test {
+namespace {
+
+TEST_F(ExplorerWindowTest, TheViewBoxesShowAndTakeTheView)
+{
+    auto* xFrom = child<QLineEdit>(window, QStringLiteral("xFrom"));
+    auto* yTo = child<QLineEdit>(window, QStringLiteral("yTo"));
+    ASSERT_NE(xFrom, nullptr);
+    EXPECT_EQ(xFrom->accessibleName(), QStringLiteral("x 从"));
+    EXPECT_EQ(xFrom->text(), QStringLiteral("\u221210"));
+
+    xFrom->setFocus();
+    xFrom->selectAll();
+    molan::test::typeText(xFrom, QStringLiteral("-2π"));
+    yTo->setFocus();
+    yTo->selectAll();
+    molan::test::typeText(yTo, QStringLiteral("3/2"));
+    key(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(view().rect().xMin, -2 * 3.14159265358979323846);
+    EXPECT_DOUBLE_EQ(view().rect().yMax, 1.5);
+
+    // A text that is no number, and a start past its end: said, and the view stays.
+    xFrom->setFocus();
+    xFrom->selectAll();
+    molan::test::typeText(xFrom, QStringLiteral("abc"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(label("status"), QStringLiteral("视图没有改变：“x 从”里的“abc”不是数"));
+    xFrom->selectAll();
+    molan::test::typeText(xFrom, QStringLiteral("20"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(label("status"), QStringLiteral("视图没有改变：“从”必须小于“到”"));
+    EXPECT_DOUBLE_EQ(view().rect().xMin, -2 * 3.14159265358979323846);
+
+    keyToPlot(Qt::Key_Home);
+    EXPECT_EQ(view().rect().xMin, -10.0);
+    EXPECT_EQ(xFrom->text(), QStringLiteral("\u221210"));
 }
 
 }  // namespace

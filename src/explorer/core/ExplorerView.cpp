@@ -108,6 +108,15 @@ bool ExplorerView::panByPixels(double dx, double dy)
     return accept({rect_.xMin + shiftX, rect_.xMax + shiftX, rect_.yMin + shiftY, rect_.yMax + shiftY});
 }
 
+bool ExplorerView::setRect(const ViewRect& typed)
+{
+    if (!(typed.xMin < typed.xMax) || !(typed.yMin < typed.yMax)) {
+        error_ = ViewError::Reversed;
+        return false;
+    }
+    return accept(typed);
+}
+
 bool ExplorerView::accept(const ViewRect& next)
 {
     if (!finiteRect(next)) {

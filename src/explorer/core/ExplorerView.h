@@ -11,7 +11,7 @@
 
 namespace molan::explorer {
 
-enum class ViewError { None, TooDeep, TooWide, TooFar };
+enum class ViewError { None, TooDeep, TooWide, TooFar, Reversed };
 enum class ZoomAxes { Both, XOnly, YOnly };
 
 struct ViewRect {
@@ -50,6 +50,10 @@ public:
     bool zoomAbout(double pixelX, double pixelY, double factor, ZoomAxes axes = ZoomAxes::Both);
     // The drawing follows the pointer: dragging right by dx shows plane further left.
     bool panByPixels(double dx, double dy);
+    // Exactly the typed part of the plane, the scales of x and y free: the
+    // left edge is xMin, the top edge yMax. Reversed when a side's start is
+    // not below its end.
+    bool setRect(const ViewRect& typed);
 
 private:
     bool accept(const ViewRect& next);

@@ -22,6 +22,7 @@ QString errorText(ViewError error)
     case ViewError::TooDeep: return QStringLiteral("不能再放大：再放大，相邻像素的坐标用双精度数已分不清");
     case ViewError::TooWide: return QStringLiteral("不能再缩小：视图最宽为 10¹²");
     case ViewError::TooFar: return QStringLiteral("不能再移动：已到坐标 ±10¹² 的边上");
+    case ViewError::Reversed: return QStringLiteral("视图没有改变：“从”必须小于“到”");
     case ViewError::None: break;
     }
     return {};
@@ -49,6 +50,8 @@ void ExplorerWindow::rowsChanged()
 
 void ExplorerWindow::refresh()
 {
+    viewMessage_.clear();
+    showViewInBoxes();
     scene_.update(plot_->view());
     look_.highlighted = -1;
     keyPointShown_->clear();
@@ -67,7 +70,7 @@ void ExplorerWindow::fillKeyPointList()
 void ExplorerWindow::showStatus()
 {
     const ExplorerView& view = plot_->view();
-    QString text = errorText(view.error());
+    QString text = viewMessage_.isEmpty() ? errorText(view.error()) : viewMessage_;
     if (text.isEmpty()) {
         const ViewRect& r = view.rect();
         const auto x = [&view](double v) { return formula::valueText(pixelRounded(v, view.xPerPixel())); };

@@ -123,6 +123,7 @@ QWidget* ExplorerWindow::buildPlotPanel()
     column->setContentsMargins(0, 0, 0, 0);
     plot_ = new PlotWidget(scene_, look_, panel);
     column->addWidget(plot_, 1);
+    column->addLayout(buildViewBoxes(panel));
     auto* help = new QLabel(
         QStringLiteral("滚轮缩放（Ctrl：只缩放x轴，Ctrl+Shift：只缩放y轴），拖动平移；方向键平移，+ − 缩放，Home 复原"),
         panel);
@@ -282,7 +283,8 @@ void ExplorerWindow::renameRows()
         chain(row.shown);
         chain(row.remove);
     }
-    for (const char* name : {"add", "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot"}) {
+    for (const char* name : {"add", "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
+                             "xTo", "yFrom", "yTo"}) {
         chain(findChild<QWidget*>(QLatin1String(name)));
     }
 }

@@ -11,11 +11,13 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -70,6 +72,9 @@ private:
     void showStatus();
     void showKeyPoint(int index, bool fromList);
     void pointerMoved(std::optional<QPointF> plane);
+    QLayout* buildViewBoxes(QWidget* parent);
+    void applyTypedView();
+    void showViewInBoxes();
     void saveImage();
     void copyImage();
     void copyKeyPoints();
@@ -87,6 +92,9 @@ private:
     QLabel* status_ = nullptr;
     QLabel* pointer_ = nullptr;
     PlotWidget* plot_ = nullptr;
+    // x 从, x 到, y 从, y 到: the view as it is, and as the student types it.
+    std::array<QLineEdit*, 4> viewBoxes_{};
+    QString viewMessage_;  // why a typed view was refused, until the view changes
 };
 
 }  // namespace molan::explorer

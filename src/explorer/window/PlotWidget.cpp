@@ -36,6 +36,13 @@ void PlotWidget::changed(bool accepted)
     }
 }
 
+bool PlotWidget::setView(const ViewRect& typed)
+{
+    const bool accepted = view_.setRect(typed);
+    changed(accepted);
+    return accepted;
+}
+
 void PlotWidget::zoomAtCentre(double factor, ZoomAxes axes)
 {
     changed(view_.zoomAbout(width() / 2.0, height() / 2.0, factor, axes));

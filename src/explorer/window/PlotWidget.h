@@ -23,6 +23,8 @@ public:
 
     ExplorerView& view() { return view_; }
     const ExplorerView& view() const { return view_; }
+    // A typed view; false when refused (view().error() says why).
+    bool setView(const ViewRect& typed);
 
 signals:
     void viewChanged();
