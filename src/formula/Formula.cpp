@@ -102,43 +102,6 @@ std::optional<std::int64_t> wholeLiteral(const FormulaNode& node)
     return static_cast<std::int64_t>(node.value);
 }
 
-struct Fraction {
-    std::int64_t p;
-    std::int64_t q;
-};
-
-// An exponent typed as a fraction of whole numbers with an odd denominator
-// in lowest terms (1/3, −2/3, 2/6): the power is then real for negative bases.
-std::optional<Fraction> oddRootExponent(const FormulaNode& exponent)
-{
-    const FormulaNode* node = &exponent;
-    bool negative = false;
-    while (node->kind == Kind::Negate) {
-        negative = !negative;
-        node = node->left.get();
-    }
-    if (node->kind != Kind::Divide) {
-        return std::nullopt;
-    }
-    const std::optional<std::int64_t> p = wholeLiteral(*node->left);
-    const std::optional<std::int64_t> q = wholeLiteral(*node->right);
-    if (!p || !q || *q == 0) {
-        return std::nullopt;
-    }
-    const std::int64_t divisor = std::gcd(*p, *q);
-    Fraction reduced{*p / divisor, *q / divisor};
-    if (reduced.q < 0) {
-        reduced = {-reduced.p, -reduced.q};
-    }
-    if (negative) {
-        reduced.p = -reduced.p;
-    }
-    if (reduced.q % 2 == 0 || reduced.q == 1) {
-        return std::nullopt;
-    }
-    return reduced;
-}
-
 const char* variableName(char16_t variable)
 {
     switch (variable) {
@@ -190,7 +153,7 @@ private:
     std::string power(const FormulaNode& node)
     {
         const std::string base = spell(*node.left);
-        if (const std::optional<Fraction> fraction = oddRootExponent(*node.right)) {
+        if (const std::optional<RootExponent> fraction = oddRootExponent(*node.right)) {
             return "_root(" + base + "," + constant(static_cast<double>(fraction->p)) + "," +
                    constant(static_cast<double>(fraction->q)) + ")";
         }
@@ -202,6 +165,38 @@ private:
 };
 
 }  // namespace
+
+// An exponent typed as a fraction of whole numbers with an odd denominator
+// in lowest terms (1/3, −2/3, 2/6): the power is then real for negative bases.
+std::optional<RootExponent> oddRootExponent(const FormulaNode& exponent)
+{
+    const FormulaNode* node = &exponent;
+    bool negative = false;
+    while (node->kind == Kind::Negate) {
+        negative = !negative;
+        node = node->left.get();
+    }
+    if (node->kind != Kind::Divide) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> p = wholeLiteral(*node->left);
+    const std::optional<std::int64_t> q = wholeLiteral(*node->right);
+    if (!p || !q || *q == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t divisor = std::gcd(*p, *q);
+    RootExponent reduced{*p / divisor, *q / divisor};
+    if (reduced.q < 0) {
+        reduced = {-reduced.p, -reduced.q};
+    }
+    if (negative) {
+        reduced.p = -reduced.p;
+    }
+    if (reduced.q % 2 == 0 || reduced.q == 1) {
+        return std::nullopt;
+    }
+    return reduced;
+}
 
 CompiledFormula::CompiledFormula(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 CompiledFormula::CompiledFormula(CompiledFormula&&) noexcept = default;

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,15 @@ using CompileResult = std::variant<CompiledFormula, FormulaProblem>;
 
 CompileResult compileFormula(const QString& typed);
 CompileResult compileFormula(const ParsedFormula& parsed);
+
+// An exponent typed as a fraction of whole numbers with an odd denominator
+// in lowest terms (1/3, −2/3, 2/6 as 1/3): the power is then real for
+// negative bases, as x^(1/3) at −8 is −2.
+struct RootExponent {
+    std::int64_t p;
+    std::int64_t q;
+};
+std::optional<RootExponent> oddRootExponent(const FormulaNode& exponent);
 
 // A typed number that may be written as a textbook writes it: "-2π", "π/2",
 // "3/4", "√2". Nothing for a text with x in it, one that cannot be read, or
