@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"emptyBuffer", u"计算", u"\r\n=", u"", {}},
         EvaluationCase{"twiceRepeatsTheResult", u"3 + 7 计算 计算", u"3 + 7\r\n=10\r\n=10", u"10", {}},
         EvaluationCase{"digitExtendsTheResult", u"3 + 7 计算 5", u"3 + 7\r\n=105", u"105", {}},
+        EvaluationCase{"deleteTakesTheOmittedTimesAlong", u"↑ ) 5 ← 3 计算", u" )3\r\n=3", u"3", {}},
         EvaluationCase{"zeroDivisorLeavesNothing", u"8 ÷ 0 计算", u"8 ÷ 0\r\n=", u"", {zero}},
         EvaluationCase{"messagesFollowTheEvaluationOrder", u"9 ÷ 0 → arcsin 2 → 5 nCr 7 → 1 nAr 2 计算",
                        u"9 ÷ 0 arcsin2 5C7 1A2\r\n=arcsin2 5C7 1A2", u"arcsin2 5C7 1A2",

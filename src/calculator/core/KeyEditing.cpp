@@ -16,10 +16,12 @@ bool endsWithUndeletable(const QString& display)
     return !display.isEmpty() && undeletable.contains(display.back());
 }
 
-// A mark of an omitted × that no longer stands before anything.
+// A mark of an omitted × that no longer stands before anything, wherever it
+// stands (" ×" after ↑ ) 5 ←): the × key's own × is always followed by a
+// blank, which ← never removes alone.
 void dropDanglingOmittedTimes(QString& buffer)
 {
-    if (buffer.size() >= 2 && buffer.back() == kOmittedTimes && buffer[buffer.size() - 2] != u' ') {
+    if (buffer.endsWith(kOmittedTimes)) {
         buffer.chop(1);
     }
 }
