@@ -79,6 +79,7 @@ void JsqWindow::pasteIntoKeypad()
         dialogs_.showMessage(tooManyDigitsMessage(), MessageStyle::Plain);
         return;
     }
+    settleExponent();
     typing_.forgetPendingLetters();
     const auto separator = typing_.keyForNamed(NamedKey::Space);
     holdingDisplay_ = true;
