@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"fullWidthPoint", u"0。5+1\n", u"0 · 5 + 1 计算", u"0.5 + 1\r\n=1.5", u"1.5"},
         EntryCase{"fullWidthDigitsAndSigns", u"（１２＋３）＊２－４／２＾２\n", u"( 1 2 + 3 ) × 2 - 4 ÷ 2 ^ 2 计算",
                   u"(12 + 3) × 2 - 4 ÷ 2^2\r\n=29", u"29"},
-        // The point after a closed bracket gets the omitted ×, which 计算 refuses.
+        // The point after a closed bracket gets the omitted ×: 计算 refuses it once and writes it out.
         EntryCase{"fullWidthSquareAndCurly", u"［１＋｛２｝］．５！\n", u"[ 1 + { 2 } ] · 5 ！ 计算",
-                  u"[1 + ｛2}].5！\r\n=3×.5！", u"3×.5！", u"乘号不能省略！"},
+                  u"[1 + ｛2}].5！\r\n=3 × .5！", u"3 × .5！", u"乘号不能省略！"},
         EntryCase{"fullWidthFactorialAndStop", u"３！＋０．５\n", u"3 ！ + 0 · 5 计算", u"3！ + 0.5\r\n=6.5", u"6.5"},
         EntryCase{"fullWidthMinusStartsANumber", u"（－２）＊３\n", u"( (-) 2 ) × 3 计算", u"(-2) × 3\r\n=-6",
                   u"-6"}),
