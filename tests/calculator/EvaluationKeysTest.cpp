@@ -70,15 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"bracketRefusalKeepsToken", u"( 5 nAr 7 )", u"(5A7)", u"5A7", {permutations}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Evaluation, HelpTextIsClearedFirstThenTheBufferIsEvaluated)
+// 计算 clears the help away and shows the buffer, keys pressed over the help
+// included, so that the next result follows from what is on the screen.
+TEST(Evaluation, HelpTextIsClearedToTheBufferThenTheBufferIsEvaluated)
 {
     Keypad keypad;
-    keypad.press(u"2 + 3 帮助 计算"_qs);
-    EXPECT_EQ(keypad.display(), u" "_qs);
+    keypad.press(u"2 + 帮助 3 计算"_qs);
+    EXPECT_EQ(keypad.display(), u"2 + 3"_qs);
     EXPECT_EQ(keypad.buffer(), u"2 + 3"_qs);
     keypad.press(u"计算"_qs);
-    EXPECT_EQ(keypad.display(), u" \r\n=5"_qs);
+    EXPECT_EQ(keypad.display(), u"2 + 3\r\n=5"_qs);
     EXPECT_EQ(keypad.buffer(), u"5"_qs);
+}
+
+TEST(Evaluation, HelpOverAnEmptyBufferClearsToABlank)
+{
+    Keypad keypad;
+    keypad.press(u"帮助 计算"_qs);
+    EXPECT_EQ(keypad.display(), u" "_qs);
+    EXPECT_EQ(keypad.buffer(), u""_qs);
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ void JsqWindow::showMessages(const CalculatorErrors& errors)
 
 void JsqWindow::Command5_Click()
 {
-    // The help text begins with "墨": this press only clears it away.
+    // The help text begins with "墨": this press only clears it away, and
+    // shows what the keys pressed meanwhile left in the buffer, so that the
+    // next result follows from what is on the screen.
     if (display_.startsWith(u'墨')) {
-        setDisplay(kOneBlank);
+        setDisplay(state_.Tempstr.isEmpty() ? kOneBlank : state_.Tempstr);
         return;
     }
     const Rewrite result = evaluateBuffer(state_.Tempstr);
