@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <utility>
+
 namespace molan::calculator {
 namespace {
 
@@ -95,6 +97,7 @@ void JsqWindow::pasteIntoKeypad()
     typing_.forgetPendingLetters();
     holdingDisplay_ = false;
     setDisplay(display_);
+    showMessages(std::exchange(heldMessages_, {}));
 }
 
 void JsqWindow::showDisplayMenu(const QPoint& position)

@@ -13,6 +13,10 @@ namespace molan::calculator {
 
 void JsqWindow::showMessages(const CalculatorErrors& errors)
 {
+    if (holdingDisplay_) {
+        heldMessages_.insert(heldMessages_.end(), errors.begin(), errors.end());
+        return;
+    }
     for (const CalculatorError error : errors) {
         dialogs_.showMessage(messageText(error), MessageStyle::Plain);
     }

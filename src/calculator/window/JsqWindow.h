@@ -152,6 +152,8 @@ private:
     // While a paste types its keys, the display is shown once at the end:
     // laying out a long text at every key would take time in its square.
     bool holdingDisplay_ = false;
+    // Messages a paste raised, shown once the display shows the pasted text.
+    CalculatorErrors heldMessages_;
     DisplayLabel* Label1 = nullptr;
 };
 
