@@ -54,6 +54,10 @@ bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
         pasteIntoKeypad();
         return true;
     }
+    if (event.matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
     return false;
 }
 

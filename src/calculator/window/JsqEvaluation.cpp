@@ -38,6 +38,7 @@ void JsqWindow::Command5_Click()
     ui::announceInsertedText(Label1, shownBefore, QStringLiteral("\n=") + result.text);
     state_.Tempstr = result.text;
     valueJustClosed_ = false;
+    undo_.clear();
 }
 
 void JsqWindow::closeBracket(const QString& closingCharacter)
@@ -48,6 +49,7 @@ void JsqWindow::closeBracket(const QString& closingCharacter)
     state_.Tempstr = reduced.buffer;
     setDisplay(display_ + closingCharacter);
     valueJustClosed_ = true;
+    undo_.clear();
 }
 
 void JsqWindow::Command25_Click() { closeBracket(QStringLiteral(")")); }

@@ -127,6 +127,8 @@ private:
     void appendDigit(const QString& digit);
     void appendConstant(const QString& shown, double value);
     void setTexts(const DisplayAndBuffer& texts);
+    void rememberForUndo();
+    void undo();
     DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
 
     // Evaluation: 计算 and the closing brackets (JsqEvaluation.cpp)
@@ -152,6 +154,13 @@ private:
     // While a paste types its keys, the display is shown once at the end:
     // laying out a long text at every key would take time in its square.
     bool holdingDisplay_ = false;
+    // What ← and ↑ took away, latest last, while nothing has been written
+    // since: Ctrl+Z brings it back.
+    struct Undone {
+        DisplayAndBuffer texts;
+        bool valueJustClosed;
+    };
+    std::vector<Undone> undo_;
     // Messages a paste raised, shown once the display shows the pasted text.
     CalculatorErrors heldMessages_;
     DisplayLabel* Label1 = nullptr;
