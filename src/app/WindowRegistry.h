@@ -7,7 +7,7 @@
 #include "base/Navigation.h"
 
 #include <QPointer>
-#include <QSize>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -20,8 +20,9 @@ class WindowRegistry final : public Navigation {
 public:
     using Factory = std::function<ToolWindow*()>;
     using EndHook = std::function<void()>;
-    // The room the screen leaves for windows, in device-independent pixels.
-    using ScreenRoom = std::function<QSize()>;
+    // The room the screen leaves for windows (its available area, panels
+    // and task bars left out), in device-independent pixels.
+    using ScreenRoom = std::function<QRect()>;
 
     explicit WindowRegistry(EndHook onEnd);
     ~WindowRegistry() override;
@@ -48,6 +49,7 @@ public:
 private:
     void windowClosed(WindowKind kind);
     void fitToScreen(ToolWindow* window) const;
+    void placeOnScreen(ToolWindow* window) const;
     bool anyWindowVisible() const;
 
     static constexpr std::size_t kKinds = std::size(kAllWindowKinds);

@@ -18,7 +18,7 @@ protected:
     Lifecycle() : registry([this] { ++endCount; })
     {
         // Room for every window at its full size.
-        registry.setScreenRoom([] { return QSize(1920, 1080); });
+        registry.setScreenRoom([] { return QRect(0, 0, 1920, 1080); });
         wireWindows(registry, state, dialogs);
         registry.showWindow(WindowKind::Calculator);
     }
