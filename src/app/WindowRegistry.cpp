@@ -104,9 +104,13 @@ void WindowRegistry::endProgram()
 
 void WindowRegistry::showExplorer(const QString& firstFunction)
 {
+    ToolWindow* open = window(WindowKind::Explorer);
     explorerFirstRow_ = firstFunction;
     showWindow(WindowKind::Explorer);
     explorerFirstRow_.clear();
+    if (open != nullptr && explorerFeed_) {
+        explorerFeed_(open, firstFunction);
+    }
 }
 
 ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }

@@ -33,6 +33,9 @@ public:
     // Where windows are measured against; the primary screen's free area
     // unless a test gives its own.
     void setScreenRoom(ScreenRoom room) { screenRoom_ = std::move(room); }
+    // What an open explorer does with a function sent to it again.
+    using ExplorerFeed = std::function<void(ToolWindow* explorer, const QString& function)>;
+    void setExplorerFeed(ExplorerFeed feed) { explorerFeed_ = std::move(feed); }
 
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
@@ -57,6 +60,7 @@ private:
     std::array<QPointer<ToolWindow>, kKinds> windows_;
     EndHook onEnd_;
     ScreenRoom screenRoom_;
+    ExplorerFeed explorerFeed_;
     bool ended_ = false;
     QString explorerFirstRow_;
 };
