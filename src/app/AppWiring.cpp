@@ -22,6 +22,9 @@ void wireWindows(WindowRegistry& registry, ProgramState& state, Dialogs& dialogs
     registry.setFactory(WindowKind::Explorer, [&registry, &dialogs] {
         return new explorer::ExplorerWindow(dialogs, registry.explorerFirstRow());
     });
+    registry.setExplorerFeed([](ToolWindow* explorer, const QString& function) {
+        static_cast<explorer::ExplorerWindow*>(explorer)->showFunction(function);
+    });
     registry.setFactory(WindowKind::Converter,
                         [&state, &dialogs] { return new radix::ShsqWindow(state.converter, dialogs); });
 }

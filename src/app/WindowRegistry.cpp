@@ -7,14 +7,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace molan {
 namespace {
 std::size_t slot(WindowKind kind) { return static_cast<std::size_t>(kind); }
 
-QSize primaryScreenRoom()
+QRect primaryScreenRoom()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 }  // namespace
 
@@ -40,6 +42,7 @@ void WindowRegistry::showWindow(WindowKind kind)
         window->setCloseHandler([this, kind] { windowClosed(kind); });
         ui::installWindowKeys(window, *this);
         fitToScreen(window);
+        placeOnScreen(window);
     }
     if (window) {
         window->show();
@@ -50,13 +53,27 @@ void WindowRegistry::showWindow(WindowKind kind)
 
 void WindowRegistry::fitToScreen(ToolWindow* window) const
 {
-    const QSize room = screenRoom_();
+    const QSize room = screenRoom_().size();
     if (window->minimumSize() == window->maximumSize()) {
         ui::scaleWindow(window, ui::fitFactor(window->size(), room));
     } else if (room.isValid()) {
         // A resizable window keeps its fonts and only takes less room.
         window->resize(window->size().boundedTo(room - ui::kWindowFrameAllowance).expandedTo(window->minimumSize()));
     }
+}
+
+// A new window opens centred in the room, its frame wholly inside it: left to
+// the window manager, a tall window could open with its bottom edge below
+// the screen. Where it is moved later is the user's choice.
+void WindowRegistry::placeOnScreen(ToolWindow* window) const
+{
+    const QRect room = screenRoom_();
+    if (!room.isValid()) {
+        return;
+    }
+    const QSize outer = window->size() + ui::kWindowFrameAllowance;
+    window->move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
+                 room.y() + std::max(0, (room.height() - outer.height()) / 2));
 }
 
 void WindowRegistry::hideWindow(WindowKind kind)
@@ -87,9 +104,13 @@ void WindowRegistry::endProgram()
 
 void WindowRegistry::showExplorer(const QString& firstFunction)
 {
+    ToolWindow* open = window(WindowKind::Explorer);
     explorerFirstRow_ = firstFunction;
     showWindow(WindowKind::Explorer);
     explorerFirstRow_.clear();
+    if (open != nullptr && explorerFeed_) {
+        explorerFeed_(open, firstFunction);
+    }
 }
 
 ToolWindow* WindowRegistry::window(WindowKind kind) const { return windows_[slot(kind)].data(); }

@@ -7,7 +7,7 @@
 #include "base/Navigation.h"
 
 #include <QPointer>
-#include <QSize>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -20,8 +20,9 @@ class WindowRegistry final : public Navigation {
 public:
     using Factory = std::function<ToolWindow*()>;
     using EndHook = std::function<void()>;
-    // The room the screen leaves for windows, in device-independent pixels.
-    using ScreenRoom = std::function<QSize()>;
+    // The room the screen leaves for windows (its available area, panels
+    // and task bars left out), in device-independent pixels.
+    using ScreenRoom = std::function<QRect()>;
 
     explicit WindowRegistry(EndHook onEnd);
     ~WindowRegistry() override;
@@ -32,6 +33,9 @@ public:
     // Where windows are measured against; the primary screen's free area
     // unless a test gives its own.
     void setScreenRoom(ScreenRoom room) { screenRoom_ = std::move(room); }
+    // What an open explorer does with a function sent to it again.
+    using ExplorerFeed = std::function<void(ToolWindow* explorer, const QString& function)>;
+    void setExplorerFeed(ExplorerFeed feed) { explorerFeed_ = std::move(feed); }
 
     void showWindow(WindowKind kind) override;
     void hideWindow(WindowKind kind) override;
@@ -48,6 +52,7 @@ public:
 private:
     void windowClosed(WindowKind kind);
     void fitToScreen(ToolWindow* window) const;
+    void placeOnScreen(ToolWindow* window) const;
     bool anyWindowVisible() const;
 
     static constexpr std::size_t kKinds = std::size(kAllWindowKinds);
@@ -55,6 +60,7 @@ private:
     std::array<QPointer<ToolWindow>, kKinds> windows_;
     EndHook onEnd_;
     ScreenRoom screenRoom_;
+    ExplorerFeed explorerFeed_;
     bool ended_ = false;
     QString explorerFirstRow_;
 };

@@ -15,7 +15,8 @@ public:
     virtual void hideWindow(WindowKind kind) = 0;
     virtual void endProgram() = 0;
     // The function explorer, started with firstFunction as its first row when
-    // it opens; an open explorer only comes to the front.
+    // it opens; an open explorer comes to the front and adds the function as
+    // a row (or selects the row that holds it).
     virtual void showExplorer(const QString& firstFunction)
     {
         Q_UNUSED(firstFunction);

@@ -1,5 +1,6 @@
 #include "FormulaParser.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace molan::formula {
@@ -484,9 +485,62 @@ private:
     std::optional<AmbiguityHint> hint_;
 };
 
-}  // namespace
+bool adjoins(const FormulaToken& left, const FormulaToken& right) { return left.position + left.length == right.position; }
 
-ParseResult parseTokens(const std::vector<FormulaToken>& tokens, int typedLength)
+// 1e5 or 1e-5 written without a blank: a calculator's 1×10⁵, read here as 1·e·5.
+std::optional<AmbiguityHint> exponentNotation(const std::vector<FormulaToken>& tokens)
+{
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const FormulaToken& mantissa = tokens[i];
+        const FormulaToken& e = tokens[i + 1];
+        if (mantissa.kind != TokenKind::Number || e.kind != TokenKind::Constant || e.constant != Constant::E ||
+            !adjoins(mantissa, e)) {
+            continue;
+        }
+        std::size_t digits = i + 2;
+        const FormulaToken& afterE = tokens[digits];
+        const bool hasSign = afterE.kind == TokenKind::Operator && (afterE.symbol == '+' || afterE.symbol == '-');
+        if (hasSign && (digits + 1 >= tokens.size() || !adjoins(e, afterE))) {
+            continue;
+        }
+        const FormulaToken& exponent = tokens[hasSign ? ++digits : digits];
+        if (exponent.kind == TokenKind::Number && adjoins(tokens[digits - 1], exponent)) {
+            return AmbiguityHint{AmbiguityHint::Kind::Exponent, mantissa.position, mantissa.position + mantissa.length,
+                                 afterE.position, exponent.position + exponent.length};
+        }
+    }
+    return std::nullopt;
+}
+
+// |(x| : the bar after x can only close the outer |, so the bracket opened
+// inside it is the fault, not the operand the parser then misses.
+std::optional<int> bracketOpenAtClosingBar(const std::vector<FormulaToken>& tokens)
+{
+    std::vector<const FormulaToken*> groups;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const FormulaToken& token = tokens[i];
+        if (token.kind == TokenKind::Open) {
+            groups.push_back(&token);
+        } else if (token.kind == TokenKind::Close && !groups.empty() && groups.back()->kind == TokenKind::Open) {
+            groups.pop_back();
+        } else if (token.kind == TokenKind::Bar) {
+            const bool closes = i > 0 && endsOperand(tokens[i - 1], false) &&
+                                !(i + 1 < tokens.size() && startsOperandAfterBar(tokens[i + 1]));
+            const bool barOpen = std::any_of(groups.begin(), groups.end(),
+                                             [](const FormulaToken* group) { return group->kind == TokenKind::Bar; });
+            if (!closes || !barOpen) {
+                groups.push_back(&token);
+            } else if (groups.back()->kind == TokenKind::Open) {
+                return groups.back()->position;
+            } else {
+                groups.pop_back();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+ParseResult parseWithBars(const std::vector<FormulaToken>& tokens, int typedLength)
 {
     const std::vector<bool> nested = barOpenings(tokens, true);
     const std::vector<bool> plain = barOpenings(tokens, false);
@@ -497,6 +551,21 @@ ParseResult parseTokens(const std::vector<FormulaToken>& tokens, int typedLength
         }
     }
     return Parser(tokens, typedLength, plain).run();
+}
+
+}  // namespace
+
+ParseResult parseTokens(const std::vector<FormulaToken>& tokens, int typedLength)
+{
+    ParseResult result = parseWithBars(tokens, typedLength);
+    if (auto* problem = std::get_if<FormulaProblem>(&result)) {
+        if (const auto open = bracketOpenAtClosingBar(tokens)) {
+            *problem = FormulaProblem{FormulaError::UnclosedBracket, *open, 1};
+        }
+    } else if (auto& parsed = std::get<ParsedFormula>(result); !parsed.hint) {
+        parsed.hint = exponentNotation(tokens);
+    }
+    return result;
 }
 
 ParseResult parseFormula(const QString& typed)

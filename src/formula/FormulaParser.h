@@ -12,8 +12,8 @@
 //
 // A division whose divisor is followed by a juxtaposed factor, a power whose
 // exponent is followed by a letter or by a division (x^1/3 is x¹/3), and
-// sin⁻¹x (read as 1/sin x) are read as above and reported as ambiguous, so the
-// window can name the other reading.
+// sin⁻¹x (read as 1/sin x) and 1e5 (read as 1·e·5) are read as above and
+// reported as ambiguous, so the window can name the other reading.
 
 #include "FormulaTree.h"
 
@@ -27,10 +27,11 @@ namespace molan::formula {
 
 struct AmbiguityHint {
     // Division: 1/2x. Power: e^2x, x^1/3. Inverse: sin⁻¹x, which calculators write for arcsin.
-    enum class Kind { Division, Power, Inverse } kind = Kind::Division;
-    int firstBegin = 0;   // the numerator, the power's base, or the function's name
+    // Exponent: 1e5, which calculators write for 1×10⁵.
+    enum class Kind { Division, Power, Inverse, Exponent } kind = Kind::Division;
+    int firstBegin = 0;   // the numerator, the power's base, the function's name, or the number before e
     int firstEnd = 0;
-    int groupBegin = 0;   // the divisor or exponent with what follows it, or the argument
+    int groupBegin = 0;   // the divisor or exponent with what follows it, the argument, or the digits after e
     int groupEnd = 0;
     Function function = Function::Sin;  // Inverse: the function raised to −1
 };

@@ -202,6 +202,11 @@ QString hintText(const AmbiguityHint& hint, const QString& typed)
     if (hint.kind == AmbiguityHint::Kind::Division) {
         return QStringLiteral("若指 %1 除以 %2，请写 %1/(%2)").arg(first, group);
     }
+    if (hint.kind == AmbiguityHint::Kind::Exponent) {
+        QString exponent = group;
+        exponent.remove(u'+');
+        return QStringLiteral("若指 %1×10%2，请写 %1*10^%3").arg(first, superscriptDigits(exponent), exponent);
+    }
     if (hint.kind == AmbiguityHint::Kind::Inverse) {
         const bool sine = hint.function == Function::Sin;
         const QString name = sine ? QStringLiteral("正弦") : hint.function == Function::Cos ? QStringLiteral("余弦")

@@ -18,7 +18,7 @@ protected:
     Lifecycle() : registry([this] { ++endCount; })
     {
         // Room for every window at its full size.
-        registry.setScreenRoom([] { return QSize(1920, 1080); });
+        registry.setScreenRoom([] { return QRect(0, 0, 1920, 1080); });
         wireWindows(registry, state, dialogs);
         registry.showWindow(WindowKind::Calculator);
     }
@@ -149,6 +149,15 @@ TEST_F(Lifecycle, TheExplorerOpensOnceFromTheGrapherAndClosesWithIt)
     test::click(grapher(), QStringLiteral("tansuo"));
     EXPECT_EQ(registry.window(WindowKind::Explorer), explorer) << "one explorer, brought to the front";
     EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("function1"))->text(), QStringLiteral("sin x"));
+    auto* second = explorer->findChild<QLineEdit*>(QStringLiteral("function2"));
+    ASSERT_NE(second, nullptr) << "the new function gets a row of its own";
+    EXPECT_EQ(second->text(), QStringLiteral("cos x"));
+
+    // A function already there is selected, not added again.
+    grapher()->findChild<QLineEdit*>(QStringLiteral("hanshu"))->setText(QStringLiteral(" sin x"));
+    test::click(grapher(), QStringLiteral("tansuo"));
+    EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("function3")), nullptr);
+    EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("function1"))->selectedText(), QStringLiteral("sin x"));
 
     grapher()->close();
     EXPECT_FALSE(registry.exists(WindowKind::Explorer));

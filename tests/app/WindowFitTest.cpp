@@ -6,6 +6,7 @@
 #include "support/LayoutChecks.h"
 #include "ui/FitText.h"
 #include "ui/ToolWindow.h"
+#include "ui/WindowScale.h"
 
 #include <QWidget>
 
@@ -36,6 +37,20 @@ TEST(WindowFit, WindowsThatFitKeepTheirSize)
     EXPECT_EQ(laptop.open(WindowKind::Equations)->size(), QSize(942, 673));
     EXPECT_EQ(laptop.open(WindowKind::Grapher)->size(), QSize(683, 662));
     EXPECT_EQ(laptop.open(WindowKind::Converter)->size(), QSize(843, 609));
+}
+
+// Every window opens with its frame (title bar and borders included) inside
+// the free area, here that of a laptop with a panel along the top.
+TEST(WindowFit, EveryWindowOpensWhollyInsideTheFreeArea)
+{
+    Program laptop(QSize(1366, 741));
+    laptop.roomOrigin = QPoint(0, 27);
+    const QRect room(laptop.roomOrigin, laptop.room);
+    for (const WindowKind kind : kAllWindowKinds) {
+        const QWidget* window = laptop.open(kind);
+        const QRect frame(window->pos(), window->size() + ui::kWindowFrameAllowance);
+        EXPECT_TRUE(room.contains(frame)) << static_cast<int>(kind) << ": " << frame.y() << "+" << frame.height();
+    }
 }
 
 // The explorer is laid out afresh at any size: on a small screen it only takes less room.

@@ -19,7 +19,7 @@ class WindowKeys : public ::testing::Test {
 protected:
     WindowKeys() : registry([] {})
     {
-        registry.setScreenRoom([] { return QSize(1920, 1080); });
+        registry.setScreenRoom([] { return QRect(0, 0, 1920, 1080); });
         wireWindows(registry, state, dialogs);
         registry.showWindow(WindowKind::Calculator);
         QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/ToolWindow.h"
 
-#include <QSize>
+#include <QRect>
 #include <QWidget>
 
 namespace molan::test {
@@ -16,7 +16,7 @@ namespace molan::test {
 struct WiredProgram {
     explicit WiredProgram(QSize screenRoom) : room(screenRoom), registry([] {})
     {
-        registry.setScreenRoom([this] { return room; });
+        registry.setScreenRoom([this] { return QRect(roomOrigin, room); });
         wireWindows(registry, state, dialogs);
     }
 
@@ -27,6 +27,7 @@ struct WiredProgram {
     }
 
     QSize room;
+    QPoint roomOrigin;  // where the free area starts: below a top panel, say
     ScriptedDialogs dialogs;
     ProgramState state;
     WindowRegistry registry;

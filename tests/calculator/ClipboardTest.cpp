@@ -145,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                          u"粘贴的文字超过 1000 个字符，没有粘贴。请分几次粘贴。"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(Clipboard, AMessageDuringAPasteOpensOverThePastedText)
+{
+    Keypad keypad;
+    keypad.showActive();
+    const auto* display = child<QLabel>(&keypad.window(), u"Label1"_qs);
+    QStringList shownBehindMessages;
+    keypad.dialogs().whenMessageShown = [&] { shownBehindMessages << display->text(); };
+    clipboard().setText(u"(5A7)+1"_qs);
+    pressShortcut(keypad, Qt::Key_V);
+    EXPECT_EQ(keypad.dialogs().messageTexts(), QStringList{u"排列数输入错误或溢出！"_qs});
+    EXPECT_EQ(shownBehindMessages, QStringList{u"(5A7) + 1"_qs});
+}
+
 TEST(Clipboard, AThousandCharactersArePastedWhole)
 {
     Keypad keypad;

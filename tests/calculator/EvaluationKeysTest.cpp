@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"emptyBuffer", u"计算", u"\r\n=", u"", {}},
         EvaluationCase{"twiceRepeatsTheResult", u"3 + 7 计算 计算", u"3 + 7\r\n=10\r\n=10", u"10", {}},
         EvaluationCase{"digitExtendsTheResult", u"3 + 7 计算 5", u"3 + 7\r\n=105", u"105", {}},
+        EvaluationCase{"deleteTakesTheOmittedTimesAlong", u"↑ ) 5 ← 3 计算", u" )3\r\n=3", u"3", {}},
         EvaluationCase{"zeroDivisorLeavesNothing", u"8 ÷ 0 计算", u"8 ÷ 0\r\n=", u"", {zero}},
         EvaluationCase{"messagesFollowTheEvaluationOrder", u"9 ÷ 0 → arcsin 2 → 5 nCr 7 → 1 nAr 2 计算",
                        u"9 ÷ 0 arcsin2 5C7 1A2\r\n=arcsin2 5C7 1A2", u"arcsin2 5C7 1A2",
@@ -69,15 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"bracketRefusalKeepsToken", u"( 5 nAr 7 )", u"(5A7)", u"5A7", {permutations}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Evaluation, HelpTextIsClearedFirstThenTheBufferIsEvaluated)
+// 计算 clears the help away and shows the buffer, keys pressed over the help
+// included, so that the next result follows from what is on the screen.
+TEST(Evaluation, HelpTextIsClearedToTheBufferThenTheBufferIsEvaluated)
 {
     Keypad keypad;
-    keypad.press(u"2 + 3 帮助 计算"_qs);
-    EXPECT_EQ(keypad.display(), u" "_qs);
+    keypad.press(u"2 + 帮助 3 计算"_qs);
+    EXPECT_EQ(keypad.display(), u"2 + 3"_qs);
     EXPECT_EQ(keypad.buffer(), u"2 + 3"_qs);
     keypad.press(u"计算"_qs);
-    EXPECT_EQ(keypad.display(), u" \r\n=5"_qs);
+    EXPECT_EQ(keypad.display(), u"2 + 3\r\n=5"_qs);
     EXPECT_EQ(keypad.buffer(), u"5"_qs);
+}
+
+TEST(Evaluation, HelpOverAnEmptyBufferClearsToABlank)
+{
+    Keypad keypad;
+    keypad.press(u"帮助 计算"_qs);
+    EXPECT_EQ(keypad.display(), u" "_qs);
+    EXPECT_EQ(keypad.buffer(), u""_qs);
 }
 
 }  // namespace

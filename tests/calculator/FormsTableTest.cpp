@@ -55,9 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"squaredSine", u"2*sin(30°)^2\n", u"0.5", {}},
         // 3 × (−√4) = 3 × (−2)
         FormCase{"negatedRoot", u"3*-√4\n", u"-6", {}},
-        FormCase{"numberBeforeBracket", u"2(3+4)\n", u"2×7", {kMissingTimes}},
-        FormCase{"bracketBeforeBracket", u"(1+2)(3+4)\n", u"3×7", {kMissingTimes}},
-        FormCase{"piBeforePi", u"ππ\n", u"3.14159265358979×3.14159265358979", {kMissingTimes}},
+        FormCase{"numberBeforeBracket", u"2(3+4)\n", u"2 × 7", {kMissingTimes}},
+        FormCase{"bracketBeforeBracket", u"(1+2)(3+4)\n", u"3 × 7", {kMissingTimes}},
+        FormCase{"piBeforePi", u"ππ\n", u"3.14159265358979 × 3.14159265358979", {kMissingTimes}},
+        // the × shown after the refusal is taken as written at the next 计算
+        FormCase{"omittedTimesTakenAtTheNextPress", u"3(1+1)\n\n", u"6", {kMissingTimes}},
         FormCase{"numberBeforeRoot", u"2√4+1\n", u"3", {kMissingTimes}},
         // 2 × (3 + 4), the bracket closed by 计算
         FormCase{"openBracketClosedAtTheEnd", u"2*(3+4\n", u"14", {}},

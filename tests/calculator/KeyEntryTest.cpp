@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"negativeStartAndSubtraction", u"-3+5-1\n", u"(-) 3 + 5 - 1 计算", u"-3 + 5 - 1\r\n=1", u"1"},
         EntryCase{"degrees", u"sin30°×cos60°\n", u"sin 3 0 。,,, × cos 6 0 。,,, 计算",
                   u"sin30° × cos60°\r\n=0.25", u"0.25"},
+        // A typed exponent is written out as a paste writes it.
+        EntryCase{"typedExponent", u"1E5+1\n", nullptr, u"100000 + 1\r\n=100001", u"100001"},
+        EntryCase{"typedExponentEndedByEnter", u"2.5E-3\n", nullptr, u"0.0025\r\n=0.0025", u"0.0025"},
+        EntryCase{"backspaceInsideExponent", u"2E-\b\b3\n", nullptr, u"23\r\n=23", u"23"},
         EntryCase{"degreesAndMinutes", u"tan30°15'\n", u"tan 3 0 。,,, 1 5 。,,, 计算",
                   u"tan30°15＇\r\n=0.58318276339698", u"0.58318276339698"},
         EntryCase{"inverseFunctions", u"asin0.5 arccos1 atan1\n", u"arcsin 0 · 5 → arccos 1 → arctan 1 计算",
@@ -139,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"fullWidthPoint", u"0。5+1\n", u"0 · 5 + 1 计算", u"0.5 + 1\r\n=1.5", u"1.5"},
         EntryCase{"fullWidthDigitsAndSigns", u"（１２＋３）＊２－４／２＾２\n", u"( 1 2 + 3 ) × 2 - 4 ÷ 2 ^ 2 计算",
                   u"(12 + 3) × 2 - 4 ÷ 2^2\r\n=29", u"29"},
-        // The point after a closed bracket gets the omitted ×, which 计算 refuses.
+        // The point after a closed bracket gets the omitted ×: 计算 refuses it once and writes it out.
         EntryCase{"fullWidthSquareAndCurly", u"［１＋｛２｝］．５！\n", u"[ 1 + { 2 } ] · 5 ！ 计算",
-                  u"[1 + ｛2}].5！\r\n=3×.5！", u"3×.5！", u"乘号不能省略！"},
+                  u"[1 + ｛2}].5！\r\n=3 × .5！", u"3 × .5！", u"乘号不能省略！"},
         EntryCase{"fullWidthFactorialAndStop", u"３！＋０．５\n", u"3 ！ + 0 · 5 计算", u"3！ + 0.5\r\n=6.5", u"6.5"},
         EntryCase{"fullWidthMinusStartsANumber", u"（－２）＊３\n", u"( (-) 2 ) × 3 计算", u"(-2) × 3\r\n=-6",
                   u"-6"}),

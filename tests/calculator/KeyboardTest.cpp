@@ -45,6 +45,28 @@ TEST(Keyboard, MouseClickLeavesTheFocusAndEndsAWaitingName)
     EXPECT_EQ(keypad.display(), u"5\r\n=5"_qs);
 }
 
+// Ctrl+Z brings back what ← and ↑ (Esc) took, step by step, until a key writes again.
+TEST(Keyboard, ControlZUndoesClearsAndDeletions)
+{
+    Keypad keypad;
+    keypad.showActive();
+    const auto undo = [&] { pressKey(&keypad.window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); };
+    keypad.press(u"( 2 ) + 3 4"_qs);
+    typeOnKeyboard([&] { return &keypad.window(); }, u"\b\x1b"_qs);
+    EXPECT_EQ(keypad.display(), u" "_qs);
+    undo();
+    EXPECT_EQ(keypad.display(), u"(2) + 3"_qs);
+    EXPECT_EQ(keypad.buffer(), u"2 + 3"_qs);
+    undo();
+    EXPECT_EQ(keypad.display(), u"(2) + 34"_qs);
+    EXPECT_EQ(keypad.buffer(), u"2 + 34"_qs);
+    undo();
+    EXPECT_EQ(keypad.display(), u"(2) + 34"_qs) << "nothing more to undo";
+    keypad.press(u"↑ 5"_qs);
+    undo();
+    EXPECT_EQ(keypad.display(), u" 5"_qs) << "a key written after the clear keeps it";
+}
+
 TEST(Keyboard, EvaluationAnnouncesTheResultLine)
 {
     Keypad keypad;

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"pi", u"Command26", u"∏", u"∏", u"键盘：pi 或 π 或 ∏", 240, 9360, 855, 495},
         KeyCase{"combinations", u"kongge", u"nCr", u"nCr", u"键盘：C", 4560, 9360, 855, 495},
         KeyCase{"permutations", u"comands", u"nAr", u"nAr", u"键盘：A", 5640, 9360, 855, 495},
-        KeyCase{"degreeMarks", u"Command32", u"。,,,", u"。,,,", u"键盘：° 或 ' 或 ＇", 240, 10200, 855, 495},
+        KeyCase{"degreeMarks", u"Command32", u"。,,,", u"。,,,", u"依次写下度 °、分 ＇、秒 \" 的记号，按 × 后从 ° 重新开始；键盘上打 °、' 或 \" 直接写下该记号", 240, 10200, 855, 495},
         KeyCase{"newLine", u"Command45", u"↓", u"↓", u"键盘：↓（下箭头）", 2400, 10200, 855, 495},
         KeyCase{"separator", u"comand23", u"→", u"→", u"键盘：空格", 3480, 10200, 855, 495},
         KeyCase{"delete", u"Command19", u"←", u"←", u"键盘：Backspace（退格）", 4560, 10200, 855, 495},

@@ -44,6 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"tangentUsesShortPi", kMain, u"tan45°", u"0.999999999999998 ", {}},
         TokenCase{"cosineOfRadians", kBracket, u"cos1", u"0.54030230586814 ", {}},
         TokenCase{"tangentOfRadians", kBracket, u"tan1", u"1.5574077246549 ", {}},
+        // No tangent at an odd multiple of 90°: exact in degrees, within the
+        // 15 digits of the calculator's π/2 (1.5707963267949) in radians.
+        TokenCase{"tangentOfRightAngle", kMain, u"tan90°", u"tan90° ", {overflow}},
+        TokenCase{"tangentOfThreeRightAngles", kBracket, u"tan270°", u"tan270° ", {overflow}},
+        TokenCase{"tangentOfMinusRightAngle", kMain, u"tan-90°", u"tan-90° ", {overflow}},
+        TokenCase{"tangentOfRightAngleInMinutes", kMain, u"tan89°60＇", u"tan89°60＇ ", {overflow}},
+        TokenCase{"tangentJustPastRightAngle", kMain, u"tan90.0000001°", u"-572958337.796448 ", {}},
+        TokenCase{"tangentOfCalculatorsHalfPi", kMain, u"tan1.5707963267949", u"tan1.5707963267949 ", {overflow}},
+        TokenCase{"tangentOfThreeHalvesPi", kBracket, u"tan-4.71238898038469", u"tan-4.71238898038469 ", {overflow}},
+        TokenCase{"tangentNearHalfPiHasValue", kMain, u"tan1.5707963267948", u"10346543455295.3 ", {}},
+        TokenCase{"sineOfRightAngle", kMain, u"sin90°", u"1 ", {}},
         TokenCase{"degreesAndMinutes", kMain, u"sin30°15＇", u"0.503773977045526 ", {}},
         TokenCase{"degreesMinutesSeconds", kMain, u"sin30°15＇36\"", u"0.503924737109458 ", {}},
         TokenCase{"signCoversTheWholeAngle", kMain, u"sin-30°15＇", u"-0.503773977045526 ", {}},

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"secondPoint", u"1.2.3x"_qs, u"第4个字符处的小数点用法不对"_qs},
         MessageCase{"numberTooLarge", u'1' + QString(400, u'0'), u"第1个字符处的数太大"_qs},
         MessageCase{"unclosedBracket", u"sin(x"_qs, u"第4个字符处的左括号缺少右括号"_qs},
+        MessageCase{"unclosedBracketInsideBars", u"|(x|"_qs, u"第2个字符处的左括号缺少右括号"_qs},
         MessageCase{"unmatchedBracket", u"(x］"_qs, u"第3个字符处的右括号“］”没有配对的左括号"_qs},
         MessageCase{"unclosedBar", u"2|x"_qs, u"第2个字符处的绝对值符号“|”缺少配对的“|”"_qs},
         MessageCase{"missingAtEnd", u"x²+"_qs, u"函数式末尾缺少数或x"_qs},

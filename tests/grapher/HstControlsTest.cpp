@@ -397,5 +397,46 @@ TEST_F(GrapherWindow, EllipsoidPanelComputesAndClears)
     EXPECT_EQ(text("Label11"), "输入错误 ");
 }
 
+// The semi-axis boxes read as every number box does: fractions and
+// exponents; a text that is no number is named in a message, not read as its
+// leading number. Results worked by hand: π·(1/2)·(1/2) with the calculator's
+// π 3.14159265358979, and 100π.
+TEST_F(GrapherWindow, SemiAxisBoxesReadFractionsAndExponents)
+{
+    fill("Text7", "1/2");
+    fill("Text6", "1/2");
+    press("Command2");
+    EXPECT_EQ(text("Label9"), "0.785398163397448");
+    fill("Text7", "1E2");
+    fill("Text6", "1");
+    press("Command2");
+    EXPECT_EQ(text("Label9"), "314.159265358979");
+    fill("Text1", "1/2");
+    fill("Text2", "1/3");
+    fill("Text3", "1/4");
+    press("Command1");
+    EXPECT_TRUE(text("Label11").startsWith("1.605890382")) << text("Label11").toStdString();
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(GrapherWindow, SemiAxisThatIsNoNumberIsNamedInAMessage)
+{
+    window.show();
+    fill("Text1", "1");
+    fill("Text2", "3x");
+    fill("Text3", "1");
+    press("Command1");
+    EXPECT_EQ(text("Label11"), "") << "nothing computed";
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<molan::test::RecordedMessage>{
+                  {"椭球半轴b填的“3x”不是数，没有计算。\r\n请填写整数、小数或分数，例如 3、-0.5、1/2、-2/3。",
+                   MessageStyle::Warning, "墨岚提示"}}));
+    EXPECT_EQ(box("Text2")->selectedText(), "3x");
+    fill("Text7", "a");
+    press("Command15");
+    ASSERT_EQ(dialogs.messages().size(), 2U);
+    EXPECT_TRUE(dialogs.messages().back().text.startsWith("椭圆半轴a填的“a”不是数"));
+}
+
 }  // namespace
 }  // namespace molan::grapher::test

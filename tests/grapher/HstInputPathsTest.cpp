@@ -9,6 +9,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace molan::grapher::test {
@@ -58,6 +61,29 @@ protected:
         QApplication::sendEvent(combo(), &wheel);
     }
 };
+
+// A click on the text in the box opens the list, and the opened list shows
+// every name whole; the box keeps its place and size.
+TEST_F(FamilyList, AClickOnTheTextOpensAListAsWideAsItsLongestName)
+{
+    const QRect boxBefore = combo()->geometry();
+    ASSERT_NE(combo()->lineEdit(), nullptr);
+    const QPoint onText = combo()->lineEdit()->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, onText, combo()->lineEdit()->mapToGlobal(onText), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(combo()->lineEdit(), &press);
+    QAbstractItemView* list = combo()->view();
+    ASSERT_TRUE(list->isVisible());
+    const QFontMetrics metrics(list->font());
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row = 0; row < combo()->count(); ++row) {
+        const QString name = combo()->itemText(row);
+        EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(name) + margins) << name.toStdString();
+    }
+    EXPECT_EQ(combo()->geometry(), boxBefore);
+    combo()->hidePopup();
+    expectQuadraticKept();
+}
 
 TEST_F(FamilyList, ScreenReaderActionsOnTheListChangeNothing)
 {

@@ -93,17 +93,36 @@ TEST_F(Plotting, QuadraticVertexSizesTheYAxisOutsideTheDomain)
     EXPECT_EQ(state.y_unit, 5.0);
 }
 
-TEST_F(Plotting, SineStartsAtTheRoundedMinimum)
+TEST_F(Plotting, SineStartsAtTheTypedMinimum)
 {
     plot(CurveFamily::Sine, boxes(u"-6.28", u"6.28", u"1", u"1", u" "));
-    EXPECT_EQ(state.x_start, -6.0);
+    EXPECT_EQ(state.x_start, -6.28);
     EXPECT_EQ(state.x_unit, 1.0);
     EXPECT_EQ(state.y_unit, 1.0);
     const auto segments = surface.linesIn(kRed);
     ASSERT_FALSE(segments.empty());
-    EXPECT_FLOAT_EQ(segments.front().x1, 900.0F);
-    EXPECT_NEAR(segments.front().y1, 2500.0 - 400.0 * std::sin(-6.0), 0.01);
+    EXPECT_FLOAT_EQ(segments.front().x1, 3300.0F - 400.0F * 6.28F);
+    EXPECT_NEAR(segments.front().y1, 2500.0 - 400.0 * std::sin(-6.28), 0.01);
+    EXPECT_NEAR(segments.back().x2, 3300.0F + 400.0F * 6.29F, 0.5) << "the same step and end as before";
 }
+
+// The curve covers the domain typed, not one whose start is rounded to a whole number.
+TEST_F(Plotting, LineFamiliesStartAtTheUnroundedMinimum)
+{
+    plot(CurveFamily::Quadratic, boxes(u"-1.5", u"1.5", u"1", u"0", u"0"));
+    EXPECT_EQ(state.x_start, -1.5);
+    EXPECT_EQ(state.y_start, 2.25);
+    const auto parabola = surface.linesIn(kQuadraticBlue);
+    ASSERT_FALSE(parabola.empty());
+    EXPECT_FLOAT_EQ(parabola.front().x1, 3300.0F - 400.0F * 1.5F / static_cast<float>(state.x_unit));
+
+    state = GrapherState{};
+    surface = test::RecordingSurface{};
+    plot(CurveFamily::Linear, boxes(u"0.4", u"2", u"1", u"0", u" "));
+    EXPECT_EQ(state.x_start, 0.4);
+    EXPECT_EQ(state.y_start, 0.4);
+}
+
 
 TEST_F(Plotting, CosineUsesItsOwnWave)
 {
@@ -154,6 +173,21 @@ TEST_F(Plotting, ReciprocalSumUpToZeroStopsAtThePole)
     const std::vector<float> ends = segmentEnds(surface.linesIn(kGreen));
     ASSERT_FALSE(ends.empty());
     EXPECT_LT(*std::max_element(ends.begin(), ends.end()), 3300.0F);
+}
+
+TEST_F(Plotting, ReciprocalSumStartsAtTheTypedMinimumAwayFromThePole)
+{
+    plot(CurveFamily::ReciprocalSum, boxes(u"0.5", u"4.5", u"1", u"1", u" "));
+    EXPECT_EQ(state.x_start, 0.5);
+    EXPECT_EQ(state.y_start, 2.5);  // 1/0.5 + 0.5
+    const std::vector<float> ends = segmentEnds(surface.linesIn(kGreen));
+    ASSERT_FALSE(ends.empty());
+    EXPECT_GE(*std::min_element(ends.begin(), ends.end()), 3300.0F + 400.0F * 0.5F / static_cast<float>(state.x_unit) - 0.01F);
+
+    // A minimum inside the gap is pushed out of it to 0.1, as 0 was.
+    state = GrapherState{};
+    plot(CurveFamily::ReciprocalSum, boxes(u"-0.05", u"2", u"1", u"1", u" "));
+    EXPECT_EQ(state.x_start, 0.1);
 }
 
 TEST_F(Plotting, ReciprocalSumSkipsTheSegmentEndingOnThePole)

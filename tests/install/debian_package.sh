@@ -11,7 +11,9 @@ contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/molan \
             ./usr/share/applications/org.molan.MathTools.desktop \
             ./usr/share/icons/hicolor/scalable/apps/org.molan.MathTools.svg \
-            ./usr/share/metainfo/org.molan.MathTools.metainfo.xml; do
+            ./usr/share/metainfo/org.molan.MathTools.metainfo.xml \
+            ./usr/share/doc/molan/copyright \
+            ./usr/share/man/man1/molan.1.gz; do
   echo "$contents" | grep -q " $file\$" || { echo "package lacks $file"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -10,6 +10,9 @@ namespace molan::test {
 void ScriptedDialogs::showMessage(const QString& text, MessageStyle style, const QString& title)
 {
     messages_.push_back({text, style, title});
+    if (whenMessageShown) {
+        whenMessageShown();
+    }
 }
 
 QString ScriptedDialogs::askText(const QString& prompt, const QString& title)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     QString askText(const QString& prompt, const QString& title) override;
     std::optional<QString> askTextOrCancel(const QString& prompt, const QString& title) override;
     QString askSavePath(const QString& title, const QString& suggestedName, const QString& filter) override;
+
+    // Called as each message box opens, to look at the screen behind it.
+    std::function<void()> whenMessageShown;
 
     void queueAnswer(const QString& answer) { answers_.push_back(answer); }
     // The next input box is cancelled (askText reads that as the empty text).

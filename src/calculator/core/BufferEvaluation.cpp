@@ -3,6 +3,9 @@
 #include "Blanks.h"
 #include "EvalFlat.h"
 #include "EvalTokens.h"
+#include "TokenGrammar.h"
+
+#include <QStringList>
 
 namespace molan::calculator {
 namespace {
@@ -28,6 +31,24 @@ Rewrite withBracketsClosed(const QString& buffer)
     return closed;
 }
 
+// A product left unwritten is refused once. Its mark looks like a ×, so the
+// result writes it as the × key does, and the next 计算 takes it as the
+// student's own ("3×2" -> "3 × 2"); a mark with nothing before it goes.
+QString withOmittedTimesWritten(const QString& text)
+{
+    QStringList tokens = text.split(u' ');
+    for (QString& token : tokens) {
+        if (token.size() < 2 || !token.contains(kOmittedTimes)) {
+            continue;  // the × key's own ×, or no mark
+        }
+        if (token.front() == kOmittedTimes) {
+            token.remove(0, 1);
+        }
+        token.replace(kOmittedTimes, QStringLiteral(" × "));
+    }
+    return tokens.join(u' ');
+}
+
 }  // namespace
 
 Rewrite evaluateBuffer(const QString& buffer)
@@ -35,6 +56,7 @@ Rewrite evaluateBuffer(const QString& buffer)
     const Rewrite closed = withBracketsClosed(buffer);
     Rewrite result = evaluate(closed.text, TokenMode::mainMode);
     result.errors.insert(result.errors.begin(), closed.errors.begin(), closed.errors.end());
+    result.text = withOmittedTimesWritten(result.text);
     return result;
 }
 

@@ -8,6 +8,8 @@ namespace molan::calculator {
 // 计算: every expression of the buffer to its result, the results separated
 // by the blanks that separated the expressions: "1 + 2 3 × 4" -> "3 12".
 // Brackets left open are closed first: "2 × (3 + 4" -> "14".
+// A product whose × was left out is refused, and its mark becomes the × key's
+// own: "3×2" -> "3 × 2", which the next evaluation computes.
 Rewrite evaluateBuffer(const QString& buffer);
 
 struct BracketReduction {

@@ -37,23 +37,6 @@ QString withKeyboardSigns(const QString& text)
     return signs;
 }
 
-QString withPlainNumbers(const QString& text)
-{
-    static const QRegularExpression exponentForm(QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)E([+-]?\\d{1,4})(?!\\d)"));
-    QString plain;
-    qsizetype copied = 0;
-    for (auto match = exponentForm.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch number = match.next();
-        const int exponent = number.captured(2).toInt();
-        if (std::abs(exponent) > kLargestExponent) {
-            continue;  // left as it is: its "E" is refused
-        }
-        plain += text.mid(copied, number.capturedStart() - copied);
-        plain += plainDigits(number.captured(1), exponent);
-        copied = number.capturedEnd();
-    }
-    return plain + text.mid(copied);
-}
 
 QStringList typedTexts(std::span<const KeyboardForm> forms)
 {
@@ -97,6 +80,24 @@ QChar firstRefused(const QString& text, std::span<const KeyboardForm> forms)
 }
 
 }  // namespace
+
+QString withPlainNumbers(const QString& text)
+{
+    static const QRegularExpression exponentForm(QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)E([+-]?\\d{1,4})(?!\\d)"));
+    QString plain;
+    qsizetype copied = 0;
+    for (auto match = exponentForm.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch number = match.next();
+        const int exponent = number.captured(2).toInt();
+        if (std::abs(exponent) > kLargestExponent) {
+            continue;  // left as it is: its "E" is refused
+        }
+        plain += text.mid(copied, number.capturedStart() - copied);
+        plain += plainDigits(number.captured(1), exponent);
+        copied = number.capturedEnd();
+    }
+    return plain + text.mid(copied);
+}
 
 QString lastResultShown(const QString& display)
 {

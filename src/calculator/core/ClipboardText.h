@@ -42,6 +42,10 @@ struct PasteReading {
 // expressions.
 PasteReading readPaste(const QString& clipboard, std::span<const KeyboardForm> forms);
 
+// Every number in exponent form ("2.5E-5", exponent up to ±330) written in
+// plain digits, as a paste reads it: "1E5 + 1" -> "100000 + 1".
+QString withPlainNumbers(const QString& text);
+
 // A number in exponent form written in plain digits: ("2.5", -5) -> "0.000025",
 // ("1.21932631112635", 17) -> "121932631112635000".
 QString plainDigits(const QString& mantissa, int exponent);

@@ -36,6 +36,16 @@ QString omittedTimesBefore(const QString& buffer, KeyStart start, bool valueJust
 // one character), both are cleared as by ↑.
 void deleteLast(DisplayAndBuffer& texts);
 
+// A typed E begins an exponent only right after a number that both texts end
+// with alike ("2.5" after "1 + ", not after ∏ or a closed bracket), so that
+// the exponent can be written out in both.
+bool canTakeExponent(const DisplayAndBuffer& texts);
+
+// The number in exponent form both texts end with, written in plain digits as
+// a paste writes it: "1 + 2.5E-3" -> "1 + 0.0025". An exponent left unfinished
+// ("2E", "2E-") or out of range stays as typed, for the evaluation to refuse.
+void writeOutExponent(DisplayAndBuffer& texts);
+
 // ↑: both become a single blank.
 void clearAll(DisplayAndBuffer& texts);
 

@@ -53,6 +53,9 @@ NamedKey namedKeyFor(int qtKey)
 
 QString keyboardHint(const KeyboardForm& form)
 {
+    if (form.hint != nullptr) {
+        return QString::fromUtf16(form.hint);
+    }
     if (form.windowKey != nullptr) {
         return QStringLiteral("键盘：%1（在任何窗口中）").arg(QString::fromUtf16(form.windowKey));
     }

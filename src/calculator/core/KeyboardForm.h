@@ -20,13 +20,16 @@ struct KeyboardForm {
     NamedKey named = NamedKey::None;
     TypedWhere where = TypedWhere::Anywhere;
     const char16_t* windowKey = nullptr;  // the key of the window it opens (base/WindowKeys.h), from every window
+    // What the tooltip says instead of the forms, for a key whose typed forms
+    // are read by the paste but typed on their own by the keyboard (。,,,).
+    const char16_t* hint = nullptr;
 };
 
 // The named key a Qt::Key value stands for (Return and Enter are both Enter).
 NamedKey namedKeyFor(int qtKey);
 
 // The tooltip naming the form: "键盘：Enter 或 =", "键盘：asin 或 arcsin",
-// "键盘：Ctrl+4（在任何窗口中）";
+// "键盘：Ctrl+4（在任何窗口中）"; the form's own hint when it has one;
 // a key without a form of its own is named by Tab and Space.
 QString keyboardHint(const KeyboardForm& form);
 

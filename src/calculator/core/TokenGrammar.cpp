@@ -1,7 +1,6 @@
 #include "TokenGrammar.h"
 
 #include "base/NumberText.h"
-#include "base/NumericRules.h"
 
 #include <QStringView>
 
@@ -16,16 +15,20 @@ using UnaryFunction = TokenValue (*)(double, GuardValues&);
 struct NamedFunction {
     const char16_t* name;
     UnaryFunction apply;
-    bool takesAngle;  // sin, cos and tan read degree-minute-second marks
+    UnaryFunction applyToDegrees;  // sin, cos and tan read degree-minute-second marks
 };
 
 // Longer names first, so that "arcsin" is not read as "arc" + "sin".
 constexpr std::array kFunctions{
-    NamedFunction{u"arcsin", &arcsinOf, false}, NamedFunction{u"arccos", &arccosOf, false},
-    NamedFunction{u"arctan", &arctanOf, false}, NamedFunction{u"sin", &sineOf, true},
-    NamedFunction{u"cos", &cosineOf, true},     NamedFunction{u"tan", &tangentOf, true},
-    NamedFunction{u"log", &commonLogOf, false}, NamedFunction{u"ln", &naturalLogOf, false},
-    NamedFunction{u"√", &squareRootOf, false},
+    NamedFunction{u"arcsin", &arcsinOf, nullptr},
+    NamedFunction{u"arccos", &arccosOf, nullptr},
+    NamedFunction{u"arctan", &arctanOf, nullptr},
+    NamedFunction{u"sin", &sineOf, &sineOfDegrees},
+    NamedFunction{u"cos", &cosineOf, &cosineOfDegrees},
+    NamedFunction{u"tan", &tangentOf, &tangentOfDegrees},
+    NamedFunction{u"log", &commonLogOf, nullptr},
+    NamedFunction{u"ln", &naturalLogOf, nullptr},
+    NamedFunction{u"√", &squareRootOf, nullptr},
 };
 
 constexpr QStringView kAngleMarks = u"°＇\"";
@@ -128,9 +131,9 @@ TokenValue TokenReader::unary()
 
 TokenValue TokenReader::functionOf(const NamedFunction& function)
 {
-    if (function.takesAngle) {
-        if (const auto radians = markedAngle()) {
-            return checked(function.apply(*radians, read_));
+    if (function.applyToDegrees != nullptr) {
+        if (const auto degrees = markedAngle()) {
+            return checked(function.applyToDegrees(*degrees, read_));
         }
     }
     const TokenValue argument = unary();
@@ -213,7 +216,7 @@ std::optional<double> TokenReader::number()
 
 // [-] D° [M[＇] [S["]]], [-] M＇ [S["]] or [-] S": at least one mark, the marks
 // in that order; a number without a mark after a marked one is the next unit
-// (30°15 is 30°15＇). The sign stands for the whole angle. In radians, or
+// (30°15 is 30°15＇). The sign stands for the whole angle. In degrees, or
 // nothing (and nothing read) when the text there is no marked angle.
 std::optional<double> TokenReader::markedAngle()
 {
@@ -249,8 +252,7 @@ std::optional<double> TokenReader::markedAngle()
         return std::nullopt;
     }
     const double degrees = (parts[1] / 60 + parts[0]) + parts[2] / 3600;
-    const double radians = degrees * kShortPi / 180;
-    return negative ? -radians : radians;
+    return negative ? -degrees : degrees;
 }
 
 // A value that is not finite (an angle too large, a power beyond the range)

@@ -26,6 +26,9 @@ TokenValue arctanOf(double a, GuardValues& read);
 TokenValue sineOf(double radians, GuardValues& read);
 TokenValue cosineOf(double radians, GuardValues& read);
 TokenValue tangentOf(double radians, GuardValues& read);
+TokenValue sineOfDegrees(double degrees, GuardValues& read);
+TokenValue cosineOfDegrees(double degrees, GuardValues& read);
+TokenValue tangentOfDegrees(double degrees, GuardValues& read);
 
 TokenValue powerOf(double base, double exponent, GuardValues& read);
 TokenValue combinationsOf(double n, double r, GuardValues& read);

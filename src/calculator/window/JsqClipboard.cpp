@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <utility>
+
 namespace molan::calculator {
 namespace {
 
@@ -52,6 +54,10 @@ bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
         pasteIntoKeypad();
         return true;
     }
+    if (event.matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
     return false;
 }
 
@@ -79,6 +85,7 @@ void JsqWindow::pasteIntoKeypad()
         dialogs_.showMessage(tooManyDigitsMessage(), MessageStyle::Plain);
         return;
     }
+    settleExponent();
     typing_.forgetPendingLetters();
     const auto separator = typing_.keyForNamed(NamedKey::Space);
     holdingDisplay_ = true;
@@ -94,6 +101,7 @@ void JsqWindow::pasteIntoKeypad()
     typing_.forgetPendingLetters();
     holdingDisplay_ = false;
     setDisplay(display_);
+    showMessages(std::exchange(heldMessages_, {}));
 }
 
 void JsqWindow::showDisplayMenu(const QPoint& position)

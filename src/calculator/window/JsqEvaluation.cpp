@@ -13,6 +13,10 @@ namespace molan::calculator {
 
 void JsqWindow::showMessages(const CalculatorErrors& errors)
 {
+    if (holdingDisplay_) {
+        heldMessages_.insert(heldMessages_.end(), errors.begin(), errors.end());
+        return;
+    }
     for (const CalculatorError error : errors) {
         dialogs_.showMessage(messageText(error), MessageStyle::Plain);
     }
@@ -20,9 +24,11 @@ void JsqWindow::showMessages(const CalculatorErrors& errors)
 
 void JsqWindow::Command5_Click()
 {
-    // The help text begins with "墨": this press only clears it away.
+    // The help text begins with "墨": this press only clears it away, and
+    // shows what the keys pressed meanwhile left in the buffer, so that the
+    // next result follows from what is on the screen.
     if (display_.startsWith(u'墨')) {
-        setDisplay(kOneBlank);
+        setDisplay(state_.Tempstr.isEmpty() ? kOneBlank : state_.Tempstr);
         return;
     }
     const Rewrite result = evaluateBuffer(state_.Tempstr);
@@ -32,6 +38,7 @@ void JsqWindow::Command5_Click()
     ui::announceInsertedText(Label1, shownBefore, QStringLiteral("\n=") + result.text);
     state_.Tempstr = result.text;
     valueJustClosed_ = false;
+    undo_.clear();
 }
 
 void JsqWindow::closeBracket(const QString& closingCharacter)
@@ -42,6 +49,7 @@ void JsqWindow::closeBracket(const QString& closingCharacter)
     state_.Tempstr = reduced.buffer;
     setDisplay(display_ + closingCharacter);
     valueJustClosed_ = true;
+    undo_.clear();
 }
 
 void JsqWindow::Command25_Click() { closeBracket(QStringLiteral(")")); }

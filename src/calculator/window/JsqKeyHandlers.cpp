@@ -11,6 +11,9 @@ namespace {
 
 QString spaced(const QString& sign) { return u' ' + sign + u' '; }
 
+// As many ← as a long line takes, and then some.
+constexpr std::size_t kUndoSteps = 200;
+
 }  // namespace
 
 void JsqWindow::append(const QString& displayPart, const QString& bufferPart, KeyStart start)
@@ -18,6 +21,26 @@ void JsqWindow::append(const QString& displayPart, const QString& bufferPart, Ke
     setDisplay(display_ + displayPart);
     state_.Tempstr += omittedTimesBefore(state_.Tempstr, start, valueJustClosed_) + bufferPart;
     valueJustClosed_ = false;
+    undo_.clear();
+}
+
+void JsqWindow::rememberForUndo()
+{
+    if (undo_.size() == kUndoSteps) {
+        undo_.erase(undo_.begin());
+    }
+    undo_.push_back({texts(), valueJustClosed_});
+}
+
+void JsqWindow::undo()
+{
+    if (undo_.empty()) {
+        return;
+    }
+    const Undone last = undo_.back();
+    undo_.pop_back();
+    setTexts(last.texts);
+    valueJustClosed_ = last.valueJustClosed;
 }
 
 void JsqWindow::setTexts(const DisplayAndBuffer& texts)
@@ -90,10 +113,12 @@ void JsqWindow::Command45_Click()
     DisplayAndBuffer edited = texts();
     newLine(edited);
     setTexts(edited);
+    undo_.clear();
 }
 
 void JsqWindow::Command19_Click()
 {
+    rememberForUndo();
     DisplayAndBuffer edited = texts();
     deleteLast(edited);
     setTexts(edited);
@@ -101,6 +126,7 @@ void JsqWindow::Command19_Click()
 
 void JsqWindow::Command20_Click()
 {
+    rememberForUndo();
     DisplayAndBuffer edited = texts();
     clearAll(edited);
     setTexts(edited);
@@ -111,6 +137,10 @@ void JsqWindow::Command38_Click() { navigation_.showWindow(WindowKind::Converter
 void JsqWindow::Command31_Click() { navigation_.showWindow(WindowKind::Equations); }
 void JsqWindow::Command4_Click() { navigation_.showWindow(WindowKind::Grapher); }
 
-void JsqWindow::Command40_Click() { setDisplay(helpText()); }
+void JsqWindow::Command40_Click()
+{
+    setDisplay(helpText());
+    undo_.clear();
+}
 
 }  // namespace molan::calculator

@@ -5,6 +5,8 @@
 
 #include "JsqWindow.h"
 
+#include "base/FullWidth.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -19,8 +21,10 @@ void JsqWindow::installKeyboard()
         key->setFocusPolicy(Qt::TabFocus);
         // Keys typed while a keypad button has the focus reach the window.
         key->installEventFilter(this);
-        // A key pressed by the mouse ends any name being typed.
+        // A key pressed by the mouse ends any name being typed; any key that
+        // is not part of an exponent ends it before it writes.
         connect(key, &QPushButton::clicked, this, [this] { typing_.forgetPendingLetters(); });
+        connect(key, &QPushButton::pressed, this, &JsqWindow::settleExponent);
     }
     setFocus();
 }
@@ -40,6 +44,13 @@ bool JsqWindow::pressNamedKey(QObject* focused, NamedKey named)
         focusedKey->click();
         return true;
     }
+    if (named == NamedKey::Backspace && typingExponent_) {
+        typingExponent_ = !display_.endsWith(u'E');
+        display_.chop(1);
+        state_.Tempstr.chop(1);
+        setDisplay(display_);
+        return true;
+    }
     if (named == NamedKey::Backspace && !typing_.pendingLetters().isEmpty()) {
         typing_.dropLastPendingLetter();
         return true;
@@ -52,10 +63,45 @@ bool JsqWindow::pressNamedKey(QObject* focused, NamedKey named)
     return index.has_value();
 }
 
+// An E after a number, and the sign and digits of its exponent, are written
+// as typed; whatever comes next writes the number out as a paste would.
+bool JsqWindow::typeExponent(QChar typed)
+{
+    const QChar character = asciiTwin(typed);
+    const bool digit = character >= u'0' && character <= u'9';
+    const bool sign = (character == u'+' || character == u'-') && display_.endsWith(u'E');
+    if (typingExponent_ && (digit || sign)) {
+        append(QString(character), QString(character));
+        return true;
+    }
+    settleExponent();
+    if (character == u'E' && typing_.pendingLetters().isEmpty() && canTakeExponent(texts())) {
+        append(QStringLiteral("E"), QStringLiteral("E"));
+        typingExponent_ = true;
+        return true;
+    }
+    return false;
+}
+
+void JsqWindow::settleExponent()
+{
+    if (!typingExponent_) {
+        return;
+    }
+    typingExponent_ = false;
+    DisplayAndBuffer written = texts();
+    writeOutExponent(written);
+    setTexts(written);
+}
+
 bool JsqWindow::typeCharacters(const QString& typed)
 {
     bool pressed = false;
     for (const QChar character : typed) {
+        if (typeExponent(character)) {
+            pressed = true;
+            continue;
+        }
         // A typed mark is the mark it shows; only the 。,,, key cycles.
         if (const QString mark = typedAngleMark(character); !mark.isEmpty()) {
             typing_.forgetPendingLetters();

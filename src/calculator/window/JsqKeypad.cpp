@@ -22,6 +22,11 @@ constexpr KeyboardForm whereANumberStarts(const char16_t* texts)
 }
 // Reached by Tab, then pressed by Space or Enter, as every key is.
 constexpr KeyboardForm kNoKeyboard{};
+// The paste reads ° and ' as this key's, but the keyboard types each mark as
+// itself, so the tooltip tells the cycle rather than the forms.
+constexpr KeyboardForm kAngleMarkCycle{u"° ' ＇", NamedKey::None, TypedWhere::Anywhere, nullptr,
+                                       u"依次写下度 °、分 ＇、秒 \" 的记号，按 × 后从 ° 重新开始；"
+                                       u"键盘上打 °、' 或 \" 直接写下该记号"};
 // Shows a window; its key works in every window of the program.
 constexpr KeyboardForm opens(WindowKind kind) { return {nullptr, NamedKey::None, TypedWhere::Anywhere, windowKey(kind)}; }
 
@@ -67,7 +72,7 @@ std::span<const JsqWindow::KeyRow> JsqWindow::keyRows()
         {{u"Command3", u"log", 6, 4, kStandard, kBold9, typed(u"log")}, &W::Command3_Click},
         {{u"kongge", u"nCr", 6, 5, kStandard, kBold9, typed(u"C")}, &W::kongge_Click},
         {{u"comands", u"nAr", 6, 6, kOrange, kBold9, typed(u"A")}, &W::comands_Click},
-        {{u"Command32", u"。,,,", 7, 1, kOrange, kBold9, typed(u"° ' ＇")}, &W::Command32_Click},
+        {{u"Command32", u"。,,,", 7, 1, kOrange, kBold9, kAngleMarkCycle}, &W::Command32_Click},
         {{u"Command37", u"！", 7, 2, kStandard, kBold9, typed(u"!")}, &W::Command37_Click},
         {{u"Command45", u"↓", 7, 3, kStandard, kBold12, named(NamedKey::Down)}, &W::Command45_Click},
         {{u"comand23", u"→", 7, 4, kStandard, kBold12, named(NamedKey::Space)}, &W::comand23_Click},

@@ -62,6 +62,8 @@ private:
     bool pressKeyFor(QObject* focused, const QKeyEvent& event);
     bool pressNamedKey(QObject* focused, NamedKey named);
     bool typeCharacters(const QString& typed);
+    bool typeExponent(QChar typed);
+    void settleExponent();
     void pressKey(std::size_t index);
 
     // Clipboard and the display's menu (JsqClipboard.cpp)
@@ -125,6 +127,8 @@ private:
     void appendDigit(const QString& digit);
     void appendConstant(const QString& shown, double value);
     void setTexts(const DisplayAndBuffer& texts);
+    void rememberForUndo();
+    void undo();
     DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
 
     // Evaluation: 计算 and the closing brackets (JsqEvaluation.cpp)
@@ -144,9 +148,21 @@ private:
     // The last key ended a value (∏, e, a closing bracket): a digit now would
     // glue a second number onto it.
     bool valueJustClosed_ = false;
+    // An E typed after a number: the exponent stays as typed ("1E-") until a
+    // key that is not part of it writes it out in plain digits ("0.1").
+    bool typingExponent_ = false;
     // While a paste types its keys, the display is shown once at the end:
     // laying out a long text at every key would take time in its square.
     bool holdingDisplay_ = false;
+    // What ← and ↑ took away, latest last, while nothing has been written
+    // since: Ctrl+Z brings it back.
+    struct Undone {
+        DisplayAndBuffer texts;
+        bool valueJustClosed;
+    };
+    std::vector<Undone> undo_;
+    // Messages a paste raised, shown once the display shows the pasted text.
+    CalculatorErrors heldMessages_;
     DisplayLabel* Label1 = nullptr;
 };
 

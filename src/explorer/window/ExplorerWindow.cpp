@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace molan::explorer {
 namespace {
 
@@ -216,6 +218,27 @@ void ExplorerWindow::addRow(const QString& text)
     renameRows();
     rowsChanged();
     row.edit->setFocus(Qt::OtherFocusReason);
+}
+
+void ExplorerWindow::showFunction(const QString& text)
+{
+    const QString function = text.trimmed();
+    if (function.isEmpty()) {
+        return;
+    }
+    const auto holding = [this](const QString& wanted) {
+        return std::find_if(rows_.begin(), rows_.end(),
+                            [&wanted](const Row& row) { return row.edit->text().trimmed() == wanted; });
+    };
+    if (auto row = holding(function); row != rows_.end()) {
+        row->edit->setFocus(Qt::OtherFocusReason);
+        row->edit->selectAll();
+    } else if (row = holding(QString()); row != rows_.end()) {
+        row->edit->setText(function);
+        row->edit->setFocus(Qt::OtherFocusReason);
+    } else {
+        addRow(function);
+    }
 }
 
 void ExplorerWindow::removeRow(int row)

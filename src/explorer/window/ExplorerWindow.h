@@ -47,6 +47,9 @@ public:
 
     void addRow(const QString& text = QString());
     void removeRow(int row);
+    // A function sent again from the grapher: its row gets the focus when one
+    // holds it already; otherwise it goes into a blank row, or a new one.
+    void showFunction(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,15 +29,17 @@ void drawSampledCurve(PlotContext& context, Curve curve, Rgb colour)
     });
 }
 
-// The ends of a function graph over x_start_int..xmax, recorded, and the frame
-// fitted to them when it is fresh (largestY sizes the y axis).
+// The ends of a function graph over the typed x_min..xmax, recorded, and the
+// frame fitted to them when it is fresh (largestY sizes the y axis). The curve
+// covers exactly the domain typed: starting at x_min rounded to a whole
+// number drew outside it, or into the pole it excluded.
 template <typename Curve, typename LargestY>
 PlotOutcome settleFunction(PlotContext& context, Curve curve, LargestY largestY)
 {
     if (!context.in.x_start_int) {
         return refused(PlotError::StartOutOfRange);
     }
-    const double xStart = *context.in.x_start_int;
+    const double xStart = context.in.x_min;
     const PlotEnds ends{xStart, context.in.x_max, curve(xStart), curve(context.in.x_max)};
     if (!settleFrame(ends, largestY(ends), context)) {
         return refused(PlotError::Overflow);
@@ -109,7 +111,7 @@ PlotOutcome plotReciprocalSum(PlotContext& context)
     }
     const double a = context.in.a;
     const double b = context.in.b;
-    const double xStart = *context.in.x_start_int == 0 ? kPoleGap : *context.in.x_start_int;
+    const double xStart = std::abs(context.in.x_min) < kPoleGap ? kPoleGap : context.in.x_min;
     double xEnd = context.in.x_max;
     if (std::abs(xEnd) < kPoleGap) {
         xEnd = xEnd >= 0.0 ? kPoleGap : -kPoleGap;

@@ -2,6 +2,7 @@
 #include "HstWindow.h"
 
 #include "EllipsoidPicture.h"
+#include "FamilyListBox.h"
 #include "InputKeyFilter.h"
 
 #include "grapher/core/CoordinateFrame.h"
@@ -104,10 +105,12 @@ void HstWindow::buildGrapherControls()
     Picture1->setAccessibleName(QStringLiteral("函数图像"));
     buildCanvasMenu();
 
-    Combo1 = new QComboBox(this);
+    auto* familyList = new FamilyListBox(this);
+    Combo1 = familyList;
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(ui::twipsRect(7200, 120, 3015, 315));
     Combo1->setEditable(true);
+    familyList->openOnTextClick();
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     ui::nameComboBox(Combo1, QStringLiteral("函数类型"));
     connect(Combo1, &QComboBox::activated, this, &HstWindow::Combo1_Click);

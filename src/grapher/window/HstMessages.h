@@ -20,6 +20,8 @@ HstMessage inputErrorMessage(PlotInputError error);
 HstMessage plotErrorMessage(PlotError error);
 
 inline const QString kEqualScaleNotice = QStringLiteral("现在是X轴与Y轴分度值相等的坐标系！请选择函数类型");
-inline const QString kEqualScaleTitle = QStringLiteral("墨岚提示");
+// The title of the grapher's hints: the equal-scale notice, a box holding no number.
+inline const QString kHintTitle = QStringLiteral("墨岚提示");
+inline const QString kEqualScaleTitle = kHintTitle;
 
 }  // namespace molan::grapher

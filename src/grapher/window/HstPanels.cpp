@@ -3,6 +3,11 @@
 
 #include "grapher/core/EllipseCalculations.h"
 
+#include "HstMessages.h"
+
+#include "base/BoxMessages.h"
+#include "base/BoxNumber.h"
+#include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -20,8 +25,6 @@ QString resultText(std::optional<double> result)
 {
     return result ? formatNumber(*result) : QStringLiteral("输入错误 ");
 }
-
-double valueOf(const QLineEdit* box) { return parseLeadingNumber(box->text()); }
 
 // Only a panel's caption takes its large font; its controls get the usual
 // 9-point face (set explicitly, or they would inherit the caption's).
@@ -123,9 +126,39 @@ void HstWindow::buildEllipsoidPanel()
                 &HstWindow::Label12_Click);
 }
 
-void HstWindow::Command15_Click() { Label10->setText(resultText(ellipsePerimeter(valueOf(Text7), valueOf(Text6)))); }
+// The semi-axes as their boxes hold them (a fraction, an exponent; a blank
+// box is 0), or nothing after a message naming the first box whose text is no
+// number; that box then has the focus, its text selected.
+std::optional<std::vector<double>> HstWindow::semiAxes(std::initializer_list<QLineEdit*> boxes)
+{
+    std::vector<double> values;
+    for (QLineEdit* box : boxes) {
+        const std::optional<double> value = readBoxNumber(box->text());
+        if (!value) {
+            dialogs_.showMessage(boxNotANumber(box->accessibleName(), box->text(), QStringLiteral("计算")),
+                                 MessageStyle::Warning, kHintTitle);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
 
-void HstWindow::Command2_Click() { Label9->setText(resultText(ellipseArea(valueOf(Text7), valueOf(Text6)))); }
+void HstWindow::Command15_Click()
+{
+    if (const auto ab = semiAxes({Text7, Text6})) {
+        Label10->setText(resultText(ellipsePerimeter((*ab)[0], (*ab)[1])));
+    }
+}
+
+void HstWindow::Command2_Click()
+{
+    if (const auto ab = semiAxes({Text7, Text6})) {
+        Label9->setText(resultText(ellipseArea((*ab)[0], (*ab)[1])));
+    }
+}
 
 void HstWindow::Command14_Click()
 {
@@ -145,7 +178,9 @@ void HstWindow::Label13_Click() { Frame2->hide(); }
 
 void HstWindow::Command1_Click()
 {
-    Label11->setText(resultText(ellipsoidSurface(valueOf(Text1), valueOf(Text2), valueOf(Text3))));
+    if (const auto abc = semiAxes({Text1, Text2, Text3})) {
+        Label11->setText(resultText(ellipsoidSurface((*abc)[0], (*abc)[1], (*abc)[2])));
+    }
 }
 
 void HstWindow::Command12_Click()

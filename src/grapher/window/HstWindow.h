@@ -19,7 +19,10 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -98,6 +101,7 @@ private:
     void finishPanel(QGroupBox* panel, const QString& hideName, ui::TwipsBox hideBox, const QFont& hideFont,
                      void (HstWindow::*hideHandler)());
     void buildEllipsePanel();
+    std::optional<std::vector<double>> semiAxes(std::initializer_list<QLineEdit*> boxes);
     void buildEllipsoidPanel();
     void Form_Load();
 
