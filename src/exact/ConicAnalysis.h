@@ -14,18 +14,21 @@
 // - An ellipse lists all four vertices, the ends of the major axis first.
 //   An ellipse or hyperbola whose centre is not the origin starts with
 //   中心 (h, k).
+// - A degenerate conic gives its lines, or its point, after the colon:
+//   一个点：(1, −1); 无图像 stands alone.
 // - Points are (x, y); two of a kind go along the axis, from −x to +x (from
 //   −y to +y on a vertical axis).
 // - A line is y = mx + b, or x = c when vertical; m other than a whole number
-//   is bracketed: y = (√5/2)x − 1. Asymptotes parallel to the axes share one
-//   equation, y − k = ±m(x − h); other asymptotes and the lines of a
-//   degenerate conic are listed one by one, the vertical first, then by
-//   slope, parallel ones from the lowest.
-// - A value that is not a sum of square roots of rationals (the focal
-//   distance of an ellipse turned by an angle whose tangent is not a ratio of
-//   surds, where c is a fourth root), or whose exact form is too long, is
-//   written to 10 significant digits after ≈: "c ≈ 1.495348781",
-//   "(≈0.8506508084, ≈−1.37638192)". Lines are always exact.
+//   is bracketed: y = (√5/2)x − 1. A hyperbola whose axes are parallel to
+//   x and y gives its asymptotes as one equation, y − k = ±m(x − h); other
+//   asymptotes and the lines of a degenerate conic are listed one by one,
+//   the vertical first, then by slope, parallel ones from the lowest.
+// - A value that is not a sum of square roots of rationals, or whose exact
+//   form is too long, is written to 10 significant digits after ≈:
+//   "c ≈ 1.495348781", "(≈0.8506508084, ≈−1.37638192)". That happens when
+//   √((A − C)² + B²) is irrational: c is then a fourth root, and the axes
+//   turn by angles whose cosines are nested radicals that rarely denest.
+//   Lines are always exact.
 // - When a value does not fit a double either, the line names the kind only.
 
 #include "Surd.h"
@@ -89,7 +92,8 @@ struct ConicAnalysis {
     ConicKind kind = ConicKind::NoGraph;
     QString text;
     std::vector<ConicMeasure> measures;
-    // The centre, then the foci, then the vertices, as in the line.
+    // The centre, then the foci, then the vertices, as in the line; a point
+    // with a coordinate past the double range is left out.
     std::vector<ConicPoint> keyPoints;
     // The asymptotes, the directrix, or the lines a degenerate conic is.
     std::vector<ConicLine> lines;
