@@ -177,7 +177,7 @@ TEST(Clipboard, PasteLeavesNoHalfTypedName)
     EXPECT_EQ(keypad.buffer(), u"2"_qs);
 }
 
-TEST(Clipboard, DisplayMenuOffersCopyAndPaste)
+TEST(Clipboard, DisplayMenuOffersCopyPasteAndTheExactValue)
 {
     Keypad keypad;
     keypad.showActive();
@@ -192,9 +192,10 @@ TEST(Clipboard, DisplayMenuOffersCopyAndPaste)
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), u"复制"_qs);
     EXPECT_EQ(actions[1]->text(), u"粘贴"_qs);
+    EXPECT_EQ(actions[2]->text(), u"精确值"_qs);
     actions[0]->trigger();
     EXPECT_EQ(clipboard().text(), u"42"_qs);
     menu->close();

@@ -33,7 +33,7 @@ TEST(KeypadLayout, EveryControlLiesInsideTheWindowAndNoKeyOverlapsAnother)
     Keypad keypad;
     const QWidget& window = keypad.window();
     const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(controls.size(), 49);  // the display and the keys
+    ASSERT_EQ(controls.size(), 50);  // the display, the 精确值 line under it and the keys
     EXPECT_EQ(controlsOutsideTheirParentOrWindow(window, controls), QStringList{});
     EXPECT_EQ(overlappingPairs(window, controls), QStringList{});
 }

@@ -187,31 +187,12 @@ std::optional<double> TokenReader::signedNumber()
 // its letter: the characters the text-to-number rule reads.
 std::optional<double> TokenReader::number()
 {
-    const qsizetype start = at_;
-    qsizetype digits = 0;
-    while (isDigit(peek())) {
-        ++at_;
-        ++digits;
-    }
-    if (peek() == u'.') {
-        ++at_;
-        while (isDigit(peek())) {
-            ++at_;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        at_ = start;
+    const qsizetype length = numberLength(QStringView(text_).mid(at_));
+    if (length == 0) {
         return std::nullopt;
     }
-    const qsizetype sign = (peek(1) == u'+' || peek(1) == u'-') ? 1 : 0;
-    if (peek() == u'E' && isDigit(peek(1 + sign))) {
-        at_ += 1 + sign;
-        while (isDigit(peek())) {
-            ++at_;
-        }
-    }
-    return parseLeadingNumber(QStringView(text_).mid(start, at_ - start));
+    at_ += length;
+    return parseLeadingNumber(QStringView(text_).mid(at_ - length, length));
 }
 
 // [-] D° [M[＇] [S["]]], [-] M＇ [S["]] or [-] S": at least one mark, the marks
@@ -296,6 +277,30 @@ bool isAngleAlone(const QString& token)
 {
     GuardValues unused;
     return TokenReader(token, unused).readsAngleAlone();
+}
+
+qsizetype numberLength(QStringView text)
+{
+    const auto digitAt = [text](qsizetype at) { return at < text.size() && isDigit(text[at]); };
+    qsizetype at = 0;
+    qsizetype digits = 0;
+    for (; digitAt(at); ++at) {
+        ++digits;
+    }
+    if (at < text.size() && text[at] == u'.') {
+        for (++at; digitAt(at); ++at) {
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    const qsizetype sign = at + 1 < text.size() && (text[at + 1] == u'+' || text[at + 1] == u'-') ? 1 : 0;
+    if (at < text.size() && text[at] == u'E' && digitAt(at + 1 + sign)) {
+        for (at += 1 + sign; digitAt(at); ++at) {
+        }
+    }
+    return at;
 }
 
 bool carriesFunction(const QString& token)

@@ -11,11 +11,18 @@
 #include "TokenRules.h"
 
 #include <QString>
+#include <QStringView>
 
 namespace molan::calculator {
 
 // The token's value, or why it has none.
 TokenValue evaluateTokenText(const QString& token, GuardValues& read);
+
+// How many characters at the start of the text make a number, as a token
+// holds one: digits with at most one point, then an exponent only when
+// digits follow its letter. 0 when no digit comes first.
+//   "2.5E-3+1" -> 6    "5E" -> 1    ".5" -> 2    "E5" -> 0
+qsizetype numberLength(QStringView text);
 
 // A number (sign included) and nothing else: "5", "-3", "1E+15".
 bool isPlainNumber(const QString& token);

@@ -111,6 +111,7 @@ void JsqWindow::showDisplayMenu(const QPoint& position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("复制"), this, &JsqWindow::copyFromDisplay);
     menu->addAction(QStringLiteral("粘贴"), this, &JsqWindow::pasteIntoKeypad);
+    menu->addAction(QStringLiteral("精确值"), this, &JsqWindow::showExactValue);
     menu->popup(Label1->mapToGlobal(position));
 }
 

@@ -36,6 +36,7 @@ void JsqWindow::Command5_Click()
     const auto shownBefore = static_cast<int>(Label1->text().size());
     setDisplay(display_ + QStringLiteral("\r\n=") + result.text);
     ui::announceInsertedText(Label1, shownBefore, QStringLiteral("\n=") + result.text);
+    exactResult_.resultShown(display_, result.errors.empty());
     state_.Tempstr = result.text;
     valueJustClosed_ = false;
     undo_.clear();

@@ -119,7 +119,7 @@ bool JsqWindow::typeCharacters(const QString& typed)
 
 bool JsqWindow::pressKeyFor(QObject* focused, const QKeyEvent& event)
 {
-    if (handleClipboardKey(event)) {
+    if (handleClipboardKey(event) || handleExactValueKey(event)) {
         return true;
     }
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {

@@ -84,6 +84,7 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigati
       state_(state), dms_(dms), navigation_(navigation), dialogs_(dialogs), typing_(keyboardForms())
 {
     buildDisplay();
+    buildExactValueLine();
     buildKeypad();
     installKeyboard();
     installClipboard();
@@ -102,6 +103,17 @@ void JsqWindow::buildDisplay()
     ui::setTextColor(Label1, Qt::black);
 }
 
+// In the strip between the display and the keypad, so that no control moves;
+// light text on the window's dark teal.
+void JsqWindow::buildExactValueLine()
+{
+    exactValue_ = ui::addLabel(this, QStringLiteral("exactValue"), QString(), {120, 5655, 6510, 225});
+    exactValue_->setWordWrap(false);
+    exactValue_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    exactValue_->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, kExactValuePoints));
+    ui::setTextColor(exactValue_, Qt::white);
+}
+
 void JsqWindow::buildKeypad()
 {
     for (const KeyRow& row : keyRows()) {
@@ -116,6 +128,7 @@ void JsqWindow::buildKeypad()
 
 void JsqWindow::setDisplay(const QString& display)
 {
+    clearExactValue();
     display_ = display;
     if (!holdingDisplay_) {
         Label1->showText(ui::withLineFeeds(display));

@@ -7,6 +7,7 @@
 #include "calculator/core/CalculatorError.h"
 #include "calculator/core/CalculatorState.h"
 #include "DisplayLabel.h"
+#include "calculator/core/ExactResult.h"
 #include "calculator/core/KeyEditing.h"
 #include "calculator/core/KeyboardTyping.h"
 #include "KeypadKey.h"
@@ -55,6 +56,7 @@ private:
     // Layout (JsqLayout.cpp)
     void buildDisplay();
     void buildKeypad();
+    void buildExactValueLine();
     void setDisplay(const QString& display);
 
     // Keyboard (JsqKeyboard.cpp)
@@ -72,6 +74,11 @@ private:
     void copyFromDisplay();
     void pasteIntoKeypad();
     void showDisplayMenu(const QPoint& position);
+
+    // 精确值, the exact value of the latest result (JsqExactValue.cpp)
+    bool handleExactValueKey(const QKeyEvent& event);
+    void showExactValue();
+    void clearExactValue();
 
     // Digits, point and sign (JsqKeyHandlers.cpp)
     void Command36_Click();
@@ -164,6 +171,10 @@ private:
     // Messages a paste raised, shown once the display shows the pasted text.
     CalculatorErrors heldMessages_;
     DisplayLabel* Label1 = nullptr;
+    // The line under the display where 精确值 answers; empty until asked.
+    static constexpr double kExactValuePoints = 9;
+    QLabel* exactValue_ = nullptr;
+    LatestExactResult exactResult_;
 };
 
 }  // namespace molan::calculator
