@@ -28,7 +28,7 @@ TEST_F(StartedFromGrapher, CaptionFirstRowAndItsKeyPoints)
     EXPECT_EQ(row(1)->accessibleName(), "y₁");
     EXPECT_TRUE(reading(1).startsWith("读作 y = x"));
     const QStringList items = listed();
-    EXPECT_TRUE(items.contains("y₁ 零点 (−1.414213562, 0)")) << items.join('|').toStdString();
+    EXPECT_TRUE(items.contains("y₁ 零点 (−√2, 0) ≈ (−1.414213562, 0)")) << items.join('|').toStdString();
     EXPECT_TRUE(items.contains("y₁ 极小值 (0, −2)"));
     EXPECT_TRUE(items.contains("y₁ 与y轴交点 (0, −2)"));
     EXPECT_EQ(list()->accessibleName(), "关键点");

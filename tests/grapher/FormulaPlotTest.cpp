@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormulaPlotting, TheWidestDomainGetsAFiniteFrame)
 {
-    ASSERT_TRUE(plot(u"x", domain(u"-1e999", u"1e999")).drawn());
+    ASSERT_TRUE(plot(u"sin(x)", domain(u"-1e15", u"1e15")).drawn());
     ASSERT_TRUE(surface.labels.has_value());
     for (const QString& label : surface.labels->x) {
         EXPECT_FALSE(label.contains(u"inf", Qt::CaseInsensitive) || label.contains(u"nan", Qt::CaseInsensitive));
@@ -104,6 +104,15 @@ TEST_F(FormulaPlotting, TheWidestDomainGetsAFiniteFrame)
     for (const test::RecordedLine& line : surface.lines) {
         ASSERT_TRUE(line.finite());
     }
+}
+
+// 1e999 reads as the largest double: no unit fits it, and the plot says so instead of drawing.
+TEST_F(FormulaPlotting, ADomainBeyondTheDoublesIsRefusedAsTooLarge)
+{
+    const FormulaPlotOutcome outcome = plot(u"sin(x)", domain(u"-1e999", u"1e999"));
+    EXPECT_FALSE(outcome.drawn());
+    EXPECT_EQ(outcome.error, PlotError::Overflow);
+    EXPECT_TRUE(surface.lines.empty());
 }
 
 TEST_F(FormulaPlotting, ADomainBesideTheCanvasDrawsNothingVisible)

@@ -1,5 +1,6 @@
 #include "ExplorerScene.h"
 
+#include "ExactKeyPoints.h"
 #include "KeyPointSearch.h"
 #include "KeyPointText.h"
 #include "formula/FormulaMessages.h"
@@ -13,6 +14,7 @@ namespace molan::explorer {
 
 struct ExplorerScene::Compiled {
     std::optional<formula::CompiledFormula> formula;
+    std::optional<ExactPlaces> exactPlaces;  // a polynomial or a quotient of them, with exact coefficients
 };
 
 ExplorerScene::ExplorerScene() = default;
@@ -35,6 +37,12 @@ void ExplorerScene::setRows(const std::vector<QString>& typed)
         formula::CompileResult result = formula::compileFormula(row.typed);
         if (auto* ready = std::get_if<formula::CompiledFormula>(&result)) {
             compiled_[i]->formula.emplace(std::move(*ready));
+            const formula::ParseResult parsed = formula::parseFormula(row.typed);
+            if (const auto* read = std::get_if<formula::ParsedFormula>(&parsed)) {
+                if (std::optional<ExactRationalFunction> exact = exactRationalFunctionOf(*read->root)) {
+                    compiled_[i]->exactPlaces.emplace(std::move(*exact));
+                }
+            }
         } else if (row.readingLine.startsWith(QStringLiteral("读作"))) {
             // Read, yet refused when compiled: say why, as the reading would.
             row.readingLine = QStringLiteral("还不能读：") +
@@ -69,6 +77,12 @@ void ExplorerScene::update(const ExplorerView& view)
     }
     keyPoints_ = nearestCentreFirst(
         findKeyPoints(functions, r.xMin, r.xMax, view.widthPixels(), &keyPointsNotFound_), r);
+    exactPlaces_.assign(keyPoints_.size(), ExactPlace{});
+    for (const ExploredFunction& f : functions) {
+        if (const std::optional<ExactPlaces>& exact = compiled_[static_cast<std::size_t>(f.row)]->exactPlaces) {
+            exact->apply(keyPoints_, exactPlaces_, f.row);
+        }
+    }
 }
 
 }  // namespace molan::explorer

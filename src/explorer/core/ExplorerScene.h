@@ -44,6 +44,8 @@ public:
 
     const std::vector<SceneRow>& rows() const { return rows_; }
     const std::vector<KeyPoint>& keyPoints() const { return keyPoints_; }
+    // Beside keyPoints(), index for index: the exact places of polynomial rows' points.
+    const std::vector<ExactPlace>& exactPlaces() const { return exactPlaces_; }
     // Key points bracketed but not refined, in a view too crowded with them.
     int keyPointsNotFound() const { return keyPointsNotFound_; }
 
@@ -52,6 +54,7 @@ private:
     std::vector<SceneRow> rows_;
     std::vector<std::unique_ptr<Compiled>> compiled_;
     std::vector<KeyPoint> keyPoints_;
+    std::vector<ExactPlace> exactPlaces_;
     int keyPointsNotFound_ = 0;
 };
 

@@ -20,6 +20,9 @@ QString kindName(KeyPointKind kind)
     case KeyPointKind::YIntercept: return QStringLiteral("与y轴交点");
     case KeyPointKind::Intersection: return QStringLiteral("交点");
     case KeyPointKind::Asymptote: return QStringLiteral("渐近线");
+    case KeyPointKind::Centre: return QStringLiteral("中心");
+    case KeyPointKind::Focus: return QStringLiteral("焦点");
+    case KeyPointKind::Vertex: return QStringLiteral("顶点");
     }
     return {};
 }
@@ -39,7 +42,7 @@ QString rowName(int row)
     return QStringLiteral("y") + formula::subscriptDigits(QString::number(row + 1));
 }
 
-QString keyPointText(const KeyPoint& point)
+QString keyPointText(const KeyPoint& point, const ExactPlace& exactPlace)
 {
     QString who = rowName(point.row);
     if (point.kind == KeyPointKind::Intersection) {
@@ -49,7 +52,13 @@ QString keyPointText(const KeyPoint& point)
     if (point.kind == KeyPointKind::Asymptote) {
         return what + QStringLiteral(" x = ") + valueText(point.x);
     }
-    return what + QStringLiteral(" (") + valueText(point.x) + QStringLiteral(", ") + valueText(point.y) + u')';
+    const QString decimals = QStringLiteral("(") + valueText(point.x) + QStringLiteral(", ") + valueText(point.y) + u')';
+    if (exactPlace.x.isEmpty()) {
+        return what + u' ' + decimals;
+    }
+    // The exact place first; the decimals after it unless they say the same.
+    const QString exact = u'(' + exactPlace.x + QStringLiteral(", ") + exactPlace.y + u')';
+    return what + u' ' + exact + (exact == decimals ? QString() : QStringLiteral(" ≈ ") + decimals);
 }
 
 std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const ViewRect& view)
@@ -62,12 +71,13 @@ std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const Vie
 
 QString leftOutText(int count) { return QStringLiteral("另有 %1 个关键点未列出（放大可看到）").arg(count); }
 
-QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound)
+QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound, const std::vector<ExactPlace>& places)
 {
     QStringList lines;
     const int listed = std::min(static_cast<int>(points.size()), kMaxListedKeyPoints);
     for (int i = 0; i < listed; ++i) {
-        lines << keyPointText(points[i]);
+        const auto at = static_cast<std::size_t>(i);
+        lines << keyPointText(points[at], at < places.size() ? places[at] : ExactPlace{});
     }
     const int leftOut = static_cast<int>(points.size()) - listed + std::max(notFound, 0);
     if (leftOut > 0) {

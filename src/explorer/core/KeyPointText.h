@@ -19,7 +19,10 @@ namespace molan::explorer {
 inline constexpr int kMaxListedKeyPoints = 50;
 
 QString rowName(int row);
-QString keyPointText(const KeyPoint& point);
+// With an exact place, it comes first and the decimals after it:
+// "y₁ 零点 (−√2, 0) ≈ (−1.414213562, 0)"; a point whose decimals say the same,
+// "y₁ 极小值 (1, −2)", is written once.
+QString keyPointText(const KeyPoint& point, const ExactPlace& exactPlace = {});
 
 // Sorted by distance from the view's centre, measured in view widths and
 // heights so that neither axis outweighs the other; an asymptote counts at
@@ -29,7 +32,9 @@ std::vector<KeyPoint> nearestCentreFirst(std::vector<KeyPoint> points, const Vie
 // The texts of the first kMaxListedKeyPoints of points (already in order),
 // then, when some were left out, a line saying how many; notFound counts
 // points bracketed but not refined, which are left out too.
-QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound = 0);
+// places: the exact places beside points, index for index (may be shorter).
+QStringList keyPointLines(const std::vector<KeyPoint>& points, int notFound = 0,
+                         const std::vector<ExactPlace>& places = {});
 QString leftOutText(int count);
 
 }  // namespace molan::explorer

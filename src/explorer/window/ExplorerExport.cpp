@@ -72,7 +72,7 @@ void ExplorerWindow::copyImage() { QGuiApplication::clipboard()->setImage(plotIm
 
 void ExplorerWindow::copyKeyPoints()
 {
-    QGuiApplication::clipboard()->setText(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound()).join(u'\n'));
+    QGuiApplication::clipboard()->setText(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound(), scene_.exactPlaces()).join(u'\n'));
 }
 
 }  // namespace molan::explorer

@@ -64,7 +64,7 @@ void ExplorerWindow::fillKeyPointList()
 {
     const QSignalBlocker quiet(keyPointList_);
     keyPointList_->clear();
-    keyPointList_->addItems(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound()));
+    keyPointList_->addItems(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound(), scene_.exactPlaces()));
 }
 
 void ExplorerWindow::showStatus()
@@ -86,7 +86,8 @@ void ExplorerWindow::showKeyPoint(int index, bool fromList)
     if (index < 0 || index >= static_cast<int>(points.size())) {
         return;
     }
-    const QString text = keyPointText(points[index]);
+    const std::vector<ExactPlace>& places = scene_.exactPlaces();
+    const QString text = keyPointText(points[index], static_cast<std::size_t>(index) < places.size() ? places[index] : ExactPlace{});
     keyPointShown_->setText(text);
     look_.highlighted = index;
     plot_->update();
