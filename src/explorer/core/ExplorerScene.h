@@ -1,18 +1,24 @@
 #pragma once
 // What the explorer shows for its rows and its view: each row's 读作 line,
-// its curve as polylines broken at undefined stretches, poles and jumps, and
-// the key points of the shown rows, nearest the view's centre first.
+// its curve, and the key points of the shown function rows, nearest the
+// view's centre first.
 //
-// A row is compiled once per text; every view change re-samples the shown
-// rows (two samples a pixel column, bisected near steep stretches) and
-// searches the key points on a grid of one sample a column.
+// A row is read once per text (formula/FormulaRow.h) into one of five kinds:
+//   function y = f(x)       polylines broken at undefined stretches, poles and jumps
+//   parametric x(t), y(t)   polylines sampled adaptively over t 从 … t 到
+//   polar r(θ)              the same over θ 从 … θ 到
+//   equation, inequality    pixels of the view, proven by interval arithmetic
+// Every view change re-draws the shown rows; an equation whose picture is
+// not finished within the first budget is refined by refine() afterwards.
 
 #include "ExplorerView.h"
 #include "KeyPoint.h"
 #include "formula/CurveTrace.h"
+#include "formula/FormulaRow.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,12 +27,24 @@ namespace molan::explorer {
 
 inline constexpr int kMaxRows = 8;
 
+class ImplicitPlot;
+
+// The default parameter range of a parametric or polar row, as typed.
+inline const QString kRangeFrom = QStringLiteral("0");
+inline const QString kRangeTo = QStringLiteral("2π");
+
 struct SceneRow {
     QString typed;
-    QString readingLine;  // "读作 y = …", or why it cannot be read; empty for an empty box
+    QString readingLine;  // "读作 …" with what the view shows of it, or why it cannot be read; empty for an empty box
     bool readable = false;
     bool shown = true;
-    std::vector<formula::CurvePolyline> curve;
+    formula::RowKind kind = formula::RowKind::Function;
+    bool strict = false;  // an inequality with < or >: its boundary is dashed
+    QString rangeFrom = kRangeFrom;  // t or θ, parametric and polar rows
+    QString rangeTo = kRangeTo;
+    std::vector<formula::CurvePolyline> curve;    // function, parametric and polar rows
+    std::shared_ptr<const ImplicitPlot> picture;  // equations and inequalities
+    QString conicLine;  // an equation of the second degree: "椭圆：a = 2，…"; empty otherwise
 };
 
 class ExplorerScene {
@@ -39,8 +57,13 @@ public:
     // Rows beyond kMaxRows are ignored. Texts unchanged since the last call keep their compilation.
     void setRows(const std::vector<QString>& typed);
     void setShown(int row, bool shown);
+    // The t or θ range of a parametric or polar row, as typed ("0", "2π").
+    void setRange(int row, const QString& from, const QString& to);
     // Curves and key points for the view.
     void update(const ExplorerView& view);
+    // More work on pictures not finished by update(); true while some remain unfinished.
+    bool refine();
+    bool refining() const;
 
     const std::vector<SceneRow>& rows() const { return rows_; }
     const std::vector<KeyPoint>& keyPoints() const { return keyPoints_; }
@@ -51,8 +74,15 @@ public:
 
 private:
     struct Compiled;
+    void read(std::size_t index);
+    void drawRow(std::size_t index, const ExplorerView& view);
+    void noteWhatTheViewShows(std::size_t index);
+
     std::vector<SceneRow> rows_;
     std::vector<std::unique_ptr<Compiled>> compiled_;
+    void addConicPoints(const ViewRect& view);
+    void placeConicPoints();
+
     std::vector<KeyPoint> keyPoints_;
     std::vector<ExactPlace> exactPlaces_;
     int keyPointsNotFound_ = 0;

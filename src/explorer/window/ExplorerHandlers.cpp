@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolTip>
 
 namespace molan::explorer {
@@ -39,13 +40,46 @@ void ExplorerWindow::rowsChanged()
     scene_.setRows(texts);
     for (int i = 0; i < rowCount(); ++i) {
         scene_.setShown(i, rows_[i].shown->isChecked());
+        scene_.setRange(i, rows_[i].from->text(), rows_[i].to->text());
+    }
+    showRanges();
+    refresh();
+}
+
+// The t or θ boxes beside a parametric or polar row, named for its parameter.
+void ExplorerWindow::showRanges()
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        const formula::RowKind kind = scene_.rows()[i].kind;
+        const bool hasRange = kind == formula::RowKind::Parametric || kind == formula::RowKind::Polar;
+        const QString name = kind == formula::RowKind::Polar ? QStringLiteral("θ") : QStringLiteral("t");
+        Row& row = rows_[i];
+        row.fromLabel->setText(name + QStringLiteral(" 从"));
+        row.toLabel->setText(name + QStringLiteral(" 到"));
+        row.from->setAccessibleName(name + QStringLiteral(" 从"));
+        row.to->setAccessibleName(name + QStringLiteral(" 到"));
+        row.range->setVisible(hasRange);
+    }
+}
+
+void ExplorerWindow::showReadings()
+{
+    for (int i = 0; i < rowCount(); ++i) {
         const QString line = scene_.rows()[i].readingLine;
         if (rows_[i].reading->text() != line) {
             rows_[i].reading->setText(line);
         }
         rows_[i].reading->setVisible(!line.isEmpty());
     }
-    refresh();
+}
+
+void ExplorerWindow::refineLater()
+{
+    if (scene_.refine()) {
+        refineTimer_->start(0);
+    }
+    showReadings();
+    plot_->update();
 }
 
 void ExplorerWindow::refresh()
@@ -53,6 +87,10 @@ void ExplorerWindow::refresh()
     viewMessage_.clear();
     showViewInBoxes();
     scene_.update(plot_->view());
+    showReadings();
+    if (scene_.refining()) {
+        refineTimer_->start(0);
+    }
     look_.highlighted = -1;
     keyPointShown_->clear();
     fillKeyPointList();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ ExplorerWindow::ExplorerWindow(Dialogs& dialogs, const QString& firstRow)
     for (const RowColour& c : kRowColours) {
         look_.rowColours.push_back(c.colour);
     }
+    refineTimer_ = new QTimer(this);
+    refineTimer_->setSingleShot(true);
+    connect(refineTimer_, &QTimer::timeout, this, &ExplorerWindow::refineLater);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildSidePanel());
     layout->addWidget(buildPlotPanel(), 1);
@@ -175,6 +179,22 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     top->addWidget(row.shown);
     top->addWidget(row.remove);
     lines->addLayout(top);
+    row.range = new QWidget(row.frame);
+    auto* range = new QHBoxLayout(row.range);
+    range->setContentsMargins(20, 0, 0, 0);
+    row.fromLabel = new QLabel(row.range);
+    row.from = new QLineEdit(kRangeFrom, row.range);
+    row.toLabel = new QLabel(row.range);
+    row.to = new QLineEdit(kRangeTo, row.range);
+    row.fromLabel->setBuddy(row.from);
+    row.toLabel->setBuddy(row.to);
+    for (QWidget* part : {static_cast<QWidget*>(row.fromLabel), static_cast<QWidget*>(row.from),
+                          static_cast<QWidget*>(row.toLabel), static_cast<QWidget*>(row.to)}) {
+        range->addWidget(part);
+    }
+    range->addStretch(1);
+    row.range->hide();
+    lines->addWidget(row.range);
     row.reading = new QLabel(row.frame);
     row.reading->setWordWrap(true);
     row.reading->setContentsMargins(20, 0, 0, 0);
@@ -191,6 +211,8 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
         return -1;
     };
     connect(row.edit, &QLineEdit::textChanged, this, [this] { rowsChanged(); });
+    connect(row.from, &QLineEdit::textChanged, this, [this] { rowsChanged(); });
+    connect(row.to, &QLineEdit::textChanged, this, [this] { rowsChanged(); });
     connect(row.shown, &QCheckBox::toggled, this, [this] { rowsChanged(); });
     connect(row.remove, &QPushButton::clicked, this, [this, indexOf] { removeRow(indexOf()); });
     return row;
@@ -288,6 +310,10 @@ void ExplorerWindow::renameRows()
         row.remove->setObjectName(QStringLiteral("remove%1").arg(i + 1));
         row.remove->setAccessibleName(QStringLiteral("删除") + name);
         row.reading->setObjectName(QStringLiteral("reading%1").arg(i + 1));
+        row.from->setObjectName(QStringLiteral("rangeFrom%1").arg(i + 1));
+        row.to->setObjectName(QStringLiteral("rangeTo%1").arg(i + 1));
+        row.from->setAccessibleDescription(name + QStringLiteral(" 的参数从"));
+        row.to->setAccessibleDescription(name + QStringLiteral(" 的参数到"));
         row.swatch->setAccessibleName(name + QStringLiteral("的颜色：") + kRowColours[row.colour].name);
         row.swatch->setToolTip(row.swatch->accessibleName());
         look_.rowColours[i] = kRowColours[row.colour].colour;
@@ -303,6 +329,8 @@ void ExplorerWindow::renameRows()
     };
     for (const Row& row : rows_) {
         chain(row.edit);
+        chain(row.from);
+        chain(row.to);
         chain(row.shown);
         chain(row.remove);
     }

@@ -21,6 +21,7 @@ class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace molan {
@@ -62,6 +63,12 @@ private:
         QCheckBox* shown = nullptr;
         QPushButton* remove = nullptr;
         QLabel* reading = nullptr;
+        // t 从 … t 到 (θ for a polar row), shown for parametric and polar rows only
+        QWidget* range = nullptr;
+        QLabel* fromLabel = nullptr;
+        QLineEdit* from = nullptr;
+        QLabel* toLabel = nullptr;
+        QLineEdit* to = nullptr;
         int colour = 0;
     };
 
@@ -71,6 +78,9 @@ private:
     void renameRows();
     void rowsChanged();
     void refresh();
+    void showReadings();
+    void showRanges();
+    void refineLater();
     void fillKeyPointList();
     void showStatus();
     void showKeyPoint(int index, bool fromList);
@@ -98,6 +108,7 @@ private:
     // x 从, x 到, y 从, y 到: the view as it is, and as the student types it.
     std::array<QLineEdit*, 4> viewBoxes_{};
     QString viewMessage_;  // why a typed view was refused, until the view changes
+    QTimer* refineTimer_ = nullptr;  // finer pictures of equations while the window is idle
 };
 
 }  // namespace molan::explorer

@@ -1,10 +1,12 @@
 #include "PlotPainter.h"
 
 #include "explorer/core/AxisTicks.h"
+#include "explorer/core/ImplicitPlot.h"
 #include "explorer/core/KeyPointText.h"
 #include "explorer/core/SegmentClip.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -23,6 +25,10 @@ const QColor kGridColour(230, 230, 230);
 const QColor kAxisColour(60, 60, 60);
 const QColor kLabelColour(80, 80, 80);
 const QColor kIntersectionColour(40, 40, 40);
+// A region is shaded in its row's colour at this opacity (of 255).
+constexpr int kShadeAlpha = 56;
+// The boundary of a strict inequality is drawn in dashes of this many pixels.
+constexpr int kDashPixels = 5;
 
 ClipBox plotBox(const ExplorerView& view)
 {
@@ -152,6 +158,44 @@ void paintCurves(QPainter& p, const ExplorerView& v, const ExplorerScene& scene,
     }
 }
 
+// An equation's pixels in its colour; an inequality's region shaded, its
+// boundary solid for ≤ and ≥, dashed for < and >.
+void paintPicture(QPainter& p, const ImplicitPlot& picture, QColor colour, bool dashed)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QColor shade = colour;
+    shade.setAlpha(kShadeAlpha);
+    const QRgb curve = colour.rgba();
+    const QRgb inside = shade.rgba();
+    const QRgb insidePremultiplied = qPremultiply(inside);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            switch (picture.at(x, y)) {
+            case PixelKind::Curve:
+                if (!dashed || ((x + y) / kDashPixels) % 2 == 0) {
+                    line[x] = curve;
+                }
+                break;
+            case PixelKind::Inside: line[x] = insidePremultiplied; break;
+            default: break;
+            }
+        }
+    }
+    p.drawImage(QPointF(0.0, 0.0), image);
+}
+
+void paintPictures(QPainter& p, const ExplorerScene& scene, const PlotLook& look)
+{
+    for (std::size_t row = 0; row < scene.rows().size(); ++row) {
+        const SceneRow& r = scene.rows()[row];
+        if (r.picture) {
+            paintPicture(p, *r.picture, look.rowColours.at(row), r.strict);
+        }
+    }
+}
+
 QColor dotColour(const KeyPoint& k, const PlotLook& look)
 {
     return k.kind == KeyPointKind::Intersection ? kIntersectionColour : look.rowColours.at(k.row);
@@ -259,6 +303,7 @@ void paintPlot(QPainter& p, const ExplorerView& view, const ExplorerScene& scene
     const std::vector<AxisTick> ys = yTicks(view);
     paintGrid(p, view, xs, ys);
     paintAxes(p, view, xs, ys);
+    paintPictures(p, scene, look);
     paintCurves(p, view, scene, look);
     paintKeyPoints(p, view, scene, look);
     paintLegend(p, view, scene, look);

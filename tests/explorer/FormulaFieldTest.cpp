@@ -1,6 +1,6 @@
-// Enclosures of read formulas over boxes, against ranges worked by hand.
+// Enclosures of read formulas over boxes of the plane, against ranges worked by hand.
 
-#include "formula/FormulaIntervals.h"
+#include "explorer/core/FormulaField.h"
 #include "formula/FormulaRow.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace molan::formula {
+namespace molan::explorer {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -27,20 +27,20 @@ class Enclosures : public ::testing::TestWithParam<EnclosureCase> {};
 TEST_P(Enclosures, HoldTheTrueRangeAndSayWhereThereIsNone)
 {
     const EnclosureCase& row = GetParam();
-    const RowResult read = readRow(QString::fromUtf16(row.side) + QStringLiteral("=0"));
-    ASSERT_TRUE(std::holds_alternative<ReadRow>(read));
-    const IntervalValue value = valueOver(*std::get<ReadRow>(read).first.root,
-                                          {Interval(row.xLow, row.xHigh), Interval(row.yLow, row.yHigh), {}});
-    EXPECT_EQ(value.nowhereDefined, row.nowhereDefined);
+    const formula::RowResult read = formula::readRow(QString::fromUtf16(row.side) + QStringLiteral("=0"));
+    ASSERT_TRUE(std::holds_alternative<formula::ReadRow>(read));
+    const BoxValue value = boxValueOf(*std::get<formula::ReadRow>(read).first.root,
+                                      BoxValue(Interval(row.xLow, row.xHigh)), BoxValue(Interval(row.yLow, row.yHigh)));
+    EXPECT_EQ(value.defined == Defined::Nowhere, row.nowhereDefined);
     if (row.nowhereDefined) {
         return;
     }
-    EXPECT_EQ(value.somewhereUndefined, row.somewhereUndefined);
-    EXPECT_LE(value.value.lower(), row.low);
-    EXPECT_GE(value.value.upper(), row.high);
+    EXPECT_EQ(value.defined == Defined::Partly, row.somewhereUndefined);
+    EXPECT_LE(value.range.lower(), row.low);
+    EXPECT_GE(value.range.upper(), row.high);
     // Tight enough to be of use: within a small margin of the true range.
-    EXPECT_GE(value.value.lower(), row.low - 1e-9 - 1e-9 * std::abs(row.low));
-    EXPECT_LE(value.value.upper(), row.high + 1e-9 + 1e-9 * std::abs(row.high));
+    EXPECT_GE(value.range.lower(), row.low - 1e-9 - 1e-9 * std::abs(row.low));
+    EXPECT_LE(value.range.upper(), row.high + 1e-9 + 1e-9 * std::abs(row.high));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace molan::formula
+}  // namespace molan::explorer
