@@ -345,3 +345,44 @@ TEST_F(ExplorerWindowTest, TheViewBoxesShowAndTakeTheView)
 
 }  // namespace
 }  // namespace molan::explorer::test
+
+namespace molan::explorer::test {
+namespace {
+
+TEST_F(ExplorerWindowTest, RowsOfEveryKindShowTheirBoxesAndLines)
+{
+    type(1, QStringLiteral("x^2/4+y^2/3=1"));
+    auto* conic = child<QLabel>(window, QStringLiteral("conic1"));
+    ASSERT_NE(conic, nullptr);
+    EXPECT_TRUE(conic->isVisible());
+    EXPECT_TRUE(conic->text().startsWith(QStringLiteral("椭圆：a = 2，b = √3，c = 1，e = 1/2，焦点 (\u22121, 0)、(1, 0)")));
+    EXPECT_EQ(conic->accessibleName(), conic->text());
+    auto* from = child<QLineEdit>(window, QStringLiteral("rangeFrom1"));
+    EXPECT_FALSE(from->isVisible());
+
+    type(1, QStringLiteral("r=1+cos(θ)"));
+    EXPECT_FALSE(conic->isVisible());
+    ASSERT_TRUE(from->isVisible());
+    EXPECT_EQ(from->accessibleName(), QStringLiteral("θ 从"));
+    EXPECT_EQ(reading(1), QStringLiteral("读作 r = 1 + cos θ，0 ≤ θ ≤ 2π"));
+    auto* to = child<QLineEdit>(window, QStringLiteral("rangeTo1"));
+    to->setFocus();
+    to->selectAll();
+    molan::test::typeText(to, QStringLiteral("π"));
+    EXPECT_EQ(reading(1), QStringLiteral("读作 r = 1 + cos θ，0 ≤ θ ≤ π"));
+}
+
+TEST_F(ExplorerWindowTest, ARegionIsShadedInItsRowsColour)
+{
+    type(1, QStringLiteral("x^2+y^2<=4"));
+    eventually([this] { return !window->scene().refining(); });
+    const QImage image = window->plotImage();
+    // The middle of the plot lies inside the disc: white mixed with the row's colour, not white.
+    const QColor middle = image.pixelColor(image.width() / 2 + 7, image.height() / 2 + 13);
+    EXPECT_NE(middle, QColor(Qt::white));
+    const QColor corner = image.pixelColor(5, image.height() - 5);
+    EXPECT_EQ(corner, QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace molan::explorer::test

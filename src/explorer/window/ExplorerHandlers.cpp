@@ -70,6 +70,12 @@ void ExplorerWindow::showReadings()
             rows_[i].reading->setText(line);
         }
         rows_[i].reading->setVisible(!line.isEmpty());
+        const QString conic = scene_.rows()[i].conicLine;
+        if (rows_[i].conic->text() != conic) {
+            rows_[i].conic->setText(conic);
+            rows_[i].conic->setAccessibleName(conic);
+        }
+        rows_[i].conic->setVisible(!conic.isEmpty());
     }
 }
 

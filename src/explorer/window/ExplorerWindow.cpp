@@ -200,6 +200,12 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     row.reading->setContentsMargins(20, 0, 0, 0);
     keepLines(row.reading, 1);
     lines->addWidget(row.reading);
+    row.conic = new QLabel(row.frame);
+    row.conic->setWordWrap(true);
+    row.conic->setContentsMargins(20, 0, 0, 0);
+    row.conic->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row.conic->hide();
+    lines->addWidget(row.conic);
 
     QWidget* frame = row.frame;
     auto indexOf = [this, frame] {
@@ -310,6 +316,7 @@ void ExplorerWindow::renameRows()
         row.remove->setObjectName(QStringLiteral("remove%1").arg(i + 1));
         row.remove->setAccessibleName(QStringLiteral("删除") + name);
         row.reading->setObjectName(QStringLiteral("reading%1").arg(i + 1));
+        row.conic->setObjectName(QStringLiteral("conic%1").arg(i + 1));
         row.from->setObjectName(QStringLiteral("rangeFrom%1").arg(i + 1));
         row.to->setObjectName(QStringLiteral("rangeTo%1").arg(i + 1));
         row.from->setAccessibleDescription(name + QStringLiteral(" 的参数从"));

@@ -63,6 +63,7 @@ private:
         QCheckBox* shown = nullptr;
         QPushButton* remove = nullptr;
         QLabel* reading = nullptr;
+        QLabel* conic = nullptr;  // the kind and elements of a conic, under its reading
         // t 从 … t 到 (θ for a polar row), shown for parametric and polar rows only
         QWidget* range = nullptr;
         QLabel* fromLabel = nullptr;
