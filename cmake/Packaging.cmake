@@ -10,10 +10,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Chinese standard buttons and a CJK font are needed at run time, not linked;
-# muparser is named too, so the package holds it even without shlibdeps.
+# muparser and GMP's C++ library are named too, so the package holds them even
+# without shlibdeps.
 # WenQuanYi Micro Hei alone: with Noto Sans CJK's taller lines, short captions
 # and tick labels no longer fit their documented boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, libmuparser2v5")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, libmuparser2v5, libgmpxx4ldbl")
 
 # Qt loads its X11 platform plugin at run time, so no linked library names the
 # package that holds it; without the plugin no window opens. Ask dpkg which

@@ -1,7 +1,9 @@
 // Key points of functions on a visible range, each table row worked by hand:
 // zeros (crossing, touching, at the range's end), extrema, the y-intercept,
-// intersections (crossing and touching), asymptotes, and ranges with none.
+// intersections (crossing and touching), asymptotes, and ranges with none;
+// and no point where a function has no value, or is constant on a stretch.
 
+#include "explorer/core/ExplorerScene.h"
 #include "explorer/core/KeyPointSearch.h"
 #include "explorer/core/KeyPointText.h"
 
@@ -43,6 +45,8 @@ QStringList foundTexts(const std::vector<Fn>& functions, double xMin, double xMa
     return sorted(texts);
 }
 
+void PrintTo(const KeyPointCase& c, std::ostream* out) { *out << c.name; }
+
 class KeyPointTable : public testing::TestWithParam<KeyPointCase> {};
 
 TEST_P(KeyPointTable, FindsExactlyTheHandWorkedPoints)
@@ -71,6 +75,21 @@ double squarePlusOne(double x) { return x * x + 1.0; }
 double cubic(double x) { return x * x * x - 3.0 * x; }
 double sawtooth(double x) { return x - std::floor(x); }
 double holeAtZero(double x) { return x == 0.0 ? NAN : std::sin(x) / x; }
+double xLogX(double x) { return x > 0.0 ? x * std::log(x) : NAN; }
+double logOverX(double x) { return x > 0.0 ? std::log(x) / x : NAN; }
+double floorOf(double x) { return std::floor(x); }
+// 0 on −1 ≤ x ≤ 1, |x| − 1 outside.
+double zeroStretch(double x) { return (std::abs(x) - 1.0 + std::abs(std::abs(x) - 1.0)) / 2.0; }
+// 1 up to rounding everywhere.
+double pythagoras(double x) { return std::sin(x) * std::sin(x) + std::cos(x) * std::cos(x); }
+// x + 1 but at 1, where it is 0/0.
+double holeAtOne(double x) { return (x * x - 1.0) / (x - 1.0); }
+double xPlusOne(double x) { return x + 1.0; }
+double reciprocal(double x) { return 1.0 / x; }
+double reciprocalMinus1000(double x) { return 1.0 / x - 1000.0; }
+double thousand(double) { return 1000.0; }
+double poleBetweenSamples(double x) { return 1.0 / (x - 0.005) - 1000.0; }
+double zeroBesidePole(double x) { return (x - 1.0) / (x - 1.001); }
 
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, KeyPointTable,
@@ -131,7 +150,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {"y₁ 零点 (0, 0)", "y₁ 与y轴交点 (0, 0)", "y₂ 零点 (−2.449489743, 0)",
                       "y₂ 零点 (2.449489743, 0)", "y₂ 极大值 (0, 6)", "y₂ 与y轴交点 (0, 6)", "y₁ y₂ 交点 (−3, −3)",
                       "y₁ y₂ 交点 (2, 2)"}},
-        KeyPointCase{"coinciding_curves_do_not_intersect_everywhere", {identity, identity}, 1.0, 2.0, {}}),
+        KeyPointCase{"coinciding_curves_do_not_intersect_everywhere", {identity, identity}, 1.0, 2.0, {}},
+        // x ln x only tends to 0 at 0, where it has no value.
+        KeyPointCase{"no_zero_where_undefined", {xLogX}, -1.0, 2.0,
+                     {"y₁ 零点 (1, 0)", "y₁ 极小值 (0.3678794412, −0.3678794412)"}},
+        // floor x is 0 on the whole of 0 ≤ x < 1; on a grid with and without whole x.
+        KeyPointCase{"floor_has_no_isolated_zero", {floorOf}, -10.0, 10.0, {"y₁ 与y轴交点 (0, 0)"}},
+        KeyPointCase{"floor_off_the_grid", {floorOf}, -2.7, 3.1, {"y₁ 与y轴交点 (0, 0)"}},
+        KeyPointCase{"zero_stretch_has_no_ends_listed", {zeroStretch}, -3.3, 2.9, {"y₁ 与y轴交点 (0, 0)"}},
+        KeyPointCase{"rounding_noise_is_no_extremum", {pythagoras}, -10.0, 10.0, {"y₁ 与y轴交点 (0, 1)"}},
+        // (x² − 1)/(x − 1) is x + 1 wherever it has a value: no isolated intersections.
+        KeyPointCase{"rows_coinciding_up_to_rounding", {holeAtOne, xPlusOne}, -10.0, 10.0,
+                     {"y₁ 零点 (−1, 0)", "y₁ 与y轴交点 (0, 1)", "y₂ 零点 (−1, 0)", "y₂ 与y轴交点 (0, 1)"}},
+        // 1/x = 1000 at 0.001, between the pole and the first sample (0.02).
+        KeyPointCase{"zero_between_pole_and_sample", {reciprocalMinus1000}, -10.0, 10.0,
+                     {"y₁ 渐近线 x = 0", "y₁ 零点 (0.001, 0)"}},
+        KeyPointCase{"intersection_between_pole_and_sample", {reciprocal, thousand}, -10.0, 10.0,
+                     {"y₁ 渐近线 x = 0", "y₂ 与y轴交点 (0, 1000)", "y₁ y₂ 交点 (0.001, 1000)"}},
+        // The pole at 0.005 and the zero at 0.006 both lie between the samples 0 and 0.02.
+        KeyPointCase{"zero_beside_pole_off_the_grid", {poleBetweenSamples}, -10.0, 10.0,
+                     {"y₁ 渐近线 x = 0.005", "y₁ 零点 (0.006, 0)", "y₁ 与y轴交点 (0, −1200)"}},
+        // Samples 0.0194 apart miss 1; the zero at 1 lies just left of the pole at 1.001.
+        KeyPointCase{"zero_left_of_pole", {zeroBesidePole}, -9.3, 10.1,
+                     {"y₁ 零点 (1, 0)", "y₁ 渐近线 x = 1.001", "y₁ 与y轴交点 (0, 0.999000999)"}},
+        // ln x / x turns at e (2.718281828459…), at height 1/e.
+        KeyPointCase{"extremum_to_the_shown_digits", {logOverX}, 0.5, 10.0,
+                     {"y₁ 零点 (1, 0)", "y₁ 极大值 (2.718281828, 0.3678794412)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(KeyPointPrecision, TurnsAndTouchingPointsToFullPrecision)
@@ -153,6 +197,93 @@ TEST(KeyPointPrecision, TurnsAndTouchingPointsToFullPrecision)
     EXPECT_TRUE(sawMaximum);
     EXPECT_TRUE(sawTouch);
 }
+
+// Turns whose x is known in closed form, found to about 1e-12 of it: far
+// beyond the 10 digits shown, so their last digit is right.
+struct TurnCase {
+    const char* name;
+    RealFunction f;
+    double xMin;
+    double xMax;
+    double turn;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnPrecision : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnPrecision, FoundToTheLastShownDigit)
+{
+    const TurnCase& c = GetParam();
+    int turns = 0;
+    for (const KeyPoint& p : findKeyPoints({{0, c.f}}, c.xMin, c.xMax, 762)) {
+        if (p.kind == KeyPointKind::Maximum || p.kind == KeyPointKind::Minimum) {
+            EXPECT_NEAR(p.x, c.turn, 1e-12 * std::max(std::abs(c.turn), 1.0));
+            ++turns;
+        }
+    }
+    EXPECT_EQ(turns, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedForms, TurnPrecision,
+    testing::Values(TurnCase{"log_over_x_at_e", logOverX, 0.5, 10.0, std::numbers::e},
+                    TurnCase{"x_log_x_at_one_over_e", xLogX, -1.0, 2.0, 1.0 / std::numbers::e},
+                    TurnCase{"x_to_the_x_at_one_over_e", [](double x) { return x > 0.0 ? std::pow(x, x) : NAN; },
+                             0.05, 3.0, 1.0 / std::numbers::e},
+                    // (x + 1)e^(−x/2): slope (1 − x)e^(−x/2)/2, lopsided about 1.
+                    TurnCase{"lopsided_turn", [](double x) { return (x + 1.0) * std::exp(-x / 2.0); }, -0.9, 7.3, 1.0},
+                    // sin(1/x) tops at 1/x = π/2 + 2π, where its own scale is about 0.016.
+                    TurnCase{"narrow_turn", [](double x) { return std::sin(1.0 / x); }, 0.1, 0.2,
+                             1.0 / (2.5 * std::numbers::pi)},
+                    // Slopes −1.3 and 0.7 meet at 1: a kink, found exactly.
+                    TurnCase{"lopsided_kink", [](double x) { return std::abs(x - 1.0) - 0.3 * x; }, -2.9, 4.1, 1.0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Typed rows, read and evaluated as the explorer does, on its start view
+// 762 pixels wide: the points listed are there.
+struct SceneCase {
+    const char* name;
+    std::vector<QString> rows;
+    QStringList expected;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedRows : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(TypedRows, ListOnlyPointsThatAreThere)
+{
+    ExplorerScene scene;
+    scene.setRows(GetParam().rows);
+    scene.update(ExplorerView(762, 700));
+    QStringList texts;
+    for (const KeyPoint& p : scene.keyPoints()) {
+        texts << keyPointText(p);
+    }
+    EXPECT_EQ(sorted(texts), sorted(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartView, TypedRows,
+    testing::Values(
+        SceneCase{"sinc_has_no_zero_at_its_hole",
+                  {QStringLiteral("sin(x)/x")},
+                  {"y₁ 零点 (−3.141592654, 0)", "y₁ 零点 (3.141592654, 0)", "y₁ 零点 (−6.283185307, 0)",
+                   "y₁ 零点 (6.283185307, 0)", "y₁ 零点 (−9.424777961, 0)", "y₁ 零点 (9.424777961, 0)",
+                   // tan x = x: 4.493409458, 7.725251837
+                   "y₁ 极小值 (−4.493409458, −0.2172336282)", "y₁ 极小值 (4.493409458, −0.2172336282)",
+                   "y₁ 极大值 (−7.725251837, 0.1283745535)", "y₁ 极大值 (7.725251837, 0.1283745535)"}},
+        SceneCase{"floor_lists_no_zero", {QStringLiteral("floor(x)")}, {"y₁ 与y轴交点 (0, 0)"}},
+        SceneCase{"pythagoras_lists_no_minimum", {QStringLiteral("sin(x)^2+cos(x)^2")}, {"y₁ 与y轴交点 (0, 1)"}},
+        SceneCase{"coinciding_rows",
+                  {QStringLiteral("(x^2-1)/(x-1)"), QStringLiteral("x+1")},
+                  {"y₁ 零点 (−1, 0)", "y₁ 与y轴交点 (0, 1)", "y₂ 零点 (−1, 0)", "y₂ 与y轴交点 (0, 1)"}},
+        SceneCase{"zero_beside_a_pole", {QStringLiteral("1/x-100")}, {"y₁ 渐近线 x = 0", "y₁ 零点 (0.01, 0)"}},
+        SceneCase{"zero_left_of_a_pole",
+                  {QStringLiteral("(x-1)/(x-1.001)")},
+                  {"y₁ 零点 (1, 0)", "y₁ 渐近线 x = 1.001", "y₁ 与y轴交点 (0, 0.999000999)"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(KeyPointBounds, CrowdedViewsRefineTheMiddleAndCountTheRest)
 {

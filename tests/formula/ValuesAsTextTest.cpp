@@ -79,6 +79,69 @@ TEST(ValueTable, RowsAreComputedAtTheXTheyShow)
     EXPECT_EQ(steps[3].y, 1.0);
 }
 
+// Start and step typed exactly: each x is start + i·step exactly, rounded
+// once, so it is the double the same number typed into f gives.
+struct ExactRowsCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* start;
+    const char16_t* step;
+    double end;
+    std::vector<double> xs;          // worked by hand; each the double nearest the exact value
+    std::vector<const char16_t*> ys;  // as the table shows them
+};
+
+void PrintTo(const ExactRowsCase& row, std::ostream* out) { *out << row.name; }
+
+class ExactRows : public ::testing::TestWithParam<ExactRowsCase> {};
+
+TEST_P(ExactRows, SitAtTheExactX)
+{
+    const ExactRowsCase& c = GetParam();
+    CompiledFormula f = compiled(c.typed);
+    const std::vector<TableRow> rows = valueTable(f, QString::fromUtf16(c.start), QString::fromUtf16(c.step), c.end);
+    ASSERT_EQ(rows.size(), c.xs.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].x, c.xs[i]) << i;
+        EXPECT_EQ(valueText(rows[i].y), QString::fromUtf16(c.ys[i])) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, ExactRows,
+    testing::Values(
+        // 1/3 as a row's x and as typed in f is one double: x − 1/3 is 0 there.
+        ExactRowsCase{"thirds", u"1/(x-1/3)", u"0", u"1/3", 1.0, {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0},
+                      {u"−3", u"无定义", u"3", u"1.5"}},
+        ExactRowsCase{"two_thirds", u"1/(x-2/3)", u"0", u"1/3", 0.7, {0.0, 1.0 / 3.0, 2.0 / 3.0},
+                      {u"−1.5", u"−3", u"无定义"}},
+        ExactRowsCase{"negative_start", u"1/(x+1/3)", u"-2/3", u"1/3", 0.0, {-2.0 / 3.0, -1.0 / 3.0, 0.0},
+                      {u"−3", u"无定义", u"3"}},
+        ExactRowsCase{"sevenths", u"1/(x-1)", u"1/7", u"1/7", 1.0,
+                      {1.0 / 7.0, 2.0 / 7.0, 3.0 / 7.0, 4.0 / 7.0, 5.0 / 7.0, 6.0 / 7.0, 1.0},
+                      {u"−1.166666667", u"−1.4", u"−1.75", u"−2.333333333", u"−3.5", u"−7", u"无定义"}},
+        // Decimals with an exponent are exact too: −1/10 + 2·(5/100) is 0.
+        ExactRowsCase{"exponents", u"1/x", u"-1E-1", u"5E-2", 0.05, {-0.1, -0.05, 0.0, 0.05},
+                      {u"−10", u"−20", u"无定义", u"20"}},
+        // 1 + 2⁻⁵³ lies halfway between 1 and the next double, 1 + 2⁻⁵²: the even one, 1, wins;
+        // a hair above halfway rounds up.
+        ExactRowsCase{"halfway_to_even", u"x", u"1.00000000000000011102230246251565404236316680908203125", u"1", 1.5,
+                      {1.0}, {u"1"}},
+        ExactRowsCase{"above_halfway", u"x", u"1.00000000000000011102230246251565404236316680908203126", u"1", 1.5,
+                      {1.0000000000000002}, {u"1"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ValueTable, TextsThatAreNoNumberGiveNoRows)
+{
+    CompiledFormula x = compiled(u"x");
+    EXPECT_TRUE(valueTable(x, u"abc", u"1", 5.0).empty());
+    EXPECT_TRUE(valueTable(x, u"0", u"1/0", 5.0).empty());
+    EXPECT_TRUE(valueTable(x, u"0", u"-1/3", 5.0).empty());
+    // Beyond the double range the text is read as a double, as before.
+    EXPECT_TRUE(valueTable(x, u"1E999", u"1", 5.0).empty());
+    EXPECT_EQ(valueTable(x, u"0", u"1E-999", 1.0).size(), 0u);
+}
+
 TEST(ValueTable, StopsBeforeAnEndItDoesNotReach)
 {
     CompiledFormula line = compiled(u"2x+1");

@@ -303,6 +303,18 @@ TEST_F(ValueTableWindow, FollowsTheBoxesAndKeepsTheLastGoodTable)
     EXPECT_EQ(cell(2, 1), u"4"_qs);  // the rows follow the function
 }
 
+// The boxes' texts reach the table as typed: 1/3 stays exact, so the row at
+// 1/3 is the pole of 1/(x − 1/3), not a value beside it.
+TEST_F(ValueTableWindow, AnExactStepSitsOnThePole)
+{
+    type(QStringLiteral("1/(x-1/3)"));
+    enter("起点", QStringLiteral("0"));
+    enter("步长", QStringLiteral("１/３"));
+    EXPECT_EQ(cell(1, 0), u"0.3333333333"_qs);
+    EXPECT_EQ(cell(1, 1), u"无定义"_qs);
+    EXPECT_EQ(cell(2, 1), u"3"_qs);
+}
+
 TEST_F(ValueTableWindow, CtrlCCopiesEveryRowForASpreadsheet)
 {
     enter("起点", QStringLiteral("-1"));

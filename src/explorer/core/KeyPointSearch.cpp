@@ -15,10 +15,24 @@ constexpr double kZeroShrink = 1e-3;
 constexpr double kTouchRatio = 1e-9;
 // Key points of one function closer than this part of a grid step are one.
 constexpr double kSameFraction = 1e-3;
-constexpr double kSlopeStepFraction = 1e-4;
+// The slope of a smooth turn is taken over points this part of a grid step apart.
+constexpr double kSlopeStepFraction = 0.1;
+// A turn found from the slope must be as high as golden section's to this many
+// units in the last place; one that is not lies at a kink, where golden section is right.
+constexpr double kTurnAgreementUlps = 64.0;
+// Values that differ by at most this many units in the last place are level:
+// sin²x + cos²x wobbles about 1 by rounding alone.
+constexpr double kLevelUlps = 1024.0;
+// A stretch of at least this many level samples is flat when its changes turn
+// back (or stop) at least once every kLevelTurnSpacing samples, as rounding
+// noise does and no curve that rises or falls there.
+constexpr int kLevelRun = 8;
+constexpr int kLevelTurnSpacing = 4;
 // A turn of a difference whose sample lies within this many of its steps from 0 may touch 0.
 constexpr double kTouchingCandidate = 4.0;
 constexpr double kContinuityStepFraction = 1e-3;
+// The first look beside a pole is this part of a grid step away from it.
+constexpr double kBesidePoleFraction = 1e-12;
 
 struct Grid {
     double first = 0.0;
@@ -35,6 +49,10 @@ struct Grid {
 struct Curve {
     const RealFunction& f;
     const std::vector<double>& ys;
+    // The size whose rounding limits f at x: |f| for a function, the larger
+    // row for the difference of two.
+    RealFunction size;
+    std::vector<char> flat = {};  // samples on a stretch where f is constant up to rounding
 };
 
 struct Turn {
@@ -70,6 +88,40 @@ std::vector<int> nearestMiddle(std::vector<int> indexes, const Grid& grid)
 
 bool signsDiffer(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
 
+double levelTolerance(double size) { return kLevelUlps * std::numeric_limits<double>::epsilon() * size; }
+
+// The samples on stretches where level(i) holds for a run of samples and the
+// values only wobble there: the rows coincide, or the function is constant,
+// with rounding noise at most; no isolated point lies on such a stretch.
+template <typename Level>
+std::vector<char> flatStretches(const std::vector<double>& values, Level level)
+{
+    std::vector<char> flat(values.size(), 0);
+    const int count = static_cast<int>(values.size());
+    for (int start = 0; start < count;) {
+        if (!level(start)) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        while (end + 1 < count && level(end + 1)) {
+            ++end;
+        }
+        int turns = 0;
+        for (int k = start + 2; k <= end; ++k) {
+            const double before = values[k - 1] - values[k - 2];
+            const double after = values[k] - values[k - 1];
+            turns += after == 0.0 || !(before * after > 0.0);
+        }
+        const int length = end - start + 1;
+        if (length >= kLevelRun && turns >= std::max(2, length / kLevelTurnSpacing)) {
+            std::fill(flat.begin() + start, flat.begin() + end + 1, 1);
+        }
+        start = end + 1;
+    }
+    return flat;
+}
+
 double atLeastUlps(double step, double x)
 {
     return std::max(step, 64.0 * std::abs(x) * std::numeric_limits<double>::epsilon());
@@ -78,6 +130,30 @@ double atLeastUlps(double step, double x)
 bool poleBeside(const RealFunction& f, double lo, double hi, double reach)
 {
     return growsWithoutBound(f, lo, -1.0, reach) || growsWithoutBound(f, hi, 1.0, reach);
+}
+
+// A zero in the bracket, whose ends' values have opposite signs and are at
+// most gridSize: where bisection lands on 0, or narrows to neighbouring
+// doubles with values far below the grid's. Otherwise, with lookForPoles,
+// an asymptote when |f| grows there.
+void addSignChange(const Curve& c, const Grid& g, Bracket start, double gridSize, bool lookForPoles, Features& out)
+{
+    const Bracket b = bisectSignChange(c.f, start);
+    if (b.lo == b.hi) {
+        if (b.yLo == 0.0) {
+            if (isolatedZero(c.f, b.lo, g.spacing())) {
+                out.zeros.push_back(b.lo);
+            }
+        } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+            out.asymptotes.push_back(b.lo);
+        }
+        return;
+    }
+    if (std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kZeroShrink * gridSize) {
+        out.zeros.push_back(std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi);
+    } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+        out.asymptotes.push_back(std::abs(b.yLo) >= std::abs(b.yHi) ? b.lo : b.hi);
+    }
 }
 
 void addSignChanges(const Curve& c, const Grid& g, bool lookForPoles, Features& out)
@@ -89,35 +165,59 @@ void addSignChanges(const Curve& c, const Grid& g, bool lookForPoles, Features& 
         }
     }
     for (const int i : nearestMiddle(std::move(brackets), g)) {
-        const Bracket b = bisectSignChange(c.f, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]});
-        if (b.lo == b.hi) {
-            if (b.yLo == 0.0) {
-                out.zeros.push_back(b.lo);
-            } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
-                out.asymptotes.push_back(b.lo);
-            }
+        const double gridSize = std::max(std::abs(c.ys[i]), std::abs(c.ys[i + 1]));
+        addSignChange(c, g, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]}, gridSize, lookForPoles, out);
+    }
+}
+
+// Beside a pole at x the curve may cross 0 between the pole and the nearest
+// sample, unseen by the grid (1/x − 1000 at 0.001): compare the sign just
+// beside the pole with that sample's on each side.
+void addCrossingsBesidePole(const Curve& c, const Grid& g, double pole, Features& out)
+{
+    if (!(pole > g.first && pole < g.last)) {
+        return;
+    }
+    const int k = std::clamp(static_cast<int>(std::floor((pole - g.first) / g.spacing())), 0, g.intervals);
+    int left = k;
+    while (left > 0 && !(g.x(left) < pole)) {
+        --left;
+    }
+    int right = k;
+    while (right < g.intervals && !(g.x(right) > pole)) {
+        ++right;
+    }
+    for (const auto& [sample, dir] : {std::pair{left, -1.0}, std::pair{right, 1.0}}) {
+        const double sampleX = g.x(sample);
+        const double sampleY = c.ys[sample];
+        if (!isDefined(sampleY) || !(dir * (sampleX - pole) > 0.0)) {
             continue;
         }
-        const double gridSize = std::max(std::abs(c.ys[i]), std::abs(c.ys[i + 1]));
-        if (std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kZeroShrink * gridSize) {
-            out.zeros.push_back(std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi);
-        } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
-            out.asymptotes.push_back(std::abs(b.yLo) >= std::abs(b.yHi) ? b.lo : b.hi);
+        // The nearest point beside the pole where f has a value.
+        double beside = NAN;
+        double besideY = NAN;
+        for (double d = atLeastUlps(g.spacing() * kBesidePoleFraction, pole); d < std::abs(sampleX - pole); d *= 10.0) {
+            beside = pole + dir * d;
+            besideY = c.f(beside);
+            if (isDefined(besideY)) {
+                break;
+            }
+        }
+        if (isDefined(besideY) && signsDiffer(besideY, sampleY)) {
+            const Bracket b =
+                dir > 0.0 ? Bracket{beside, sampleX, besideY, sampleY} : Bracket{sampleX, beside, sampleY, besideY};
+            addSignChange(c, g, b, std::abs(sampleY), false, out);
         }
     }
 }
 
-// Samples that are exactly 0 with a non-zero neighbour (a curve lying on the
-// axis has no zeros to list), and range ends that are 0 up to rounding.
+// Samples that are exactly 0 where f does not stay 0 (a curve lying on the
+// axis, or floor x on 0 ≤ x < 1, has no zeros to list), and range ends that
+// are 0 up to rounding.
 void addZeroSamples(const Curve& c, const Grid& g, Features& out)
 {
     for (int i = 0; i <= g.intervals; ++i) {
-        if (c.ys[i] != 0.0) {
-            continue;
-        }
-        const bool flatLeft = i == 0 || c.ys[i - 1] == 0.0;
-        const bool flatRight = i == g.intervals || c.ys[i + 1] == 0.0;
-        if (!(flatLeft && flatRight)) {
+        if (c.ys[i] == 0.0 && isolatedZero(c.f, g.x(i), g.spacing())) {
             out.zeros.push_back(g.x(i));
         }
     }
@@ -145,16 +245,20 @@ void refineTurn(const Curve& c, const Grid& g, int i, int j, double sense, bool 
                             std::abs(left - peakY) <= 0.5 * gridChange && std::abs(right - peakY) <= 0.5 * gridChange;
     const double beside = std::max(std::abs(c.ys[i - 1]), std::abs(c.ys[j + 1]));
     if (!continuous) {
-        if (isDefined(peakY) && std::abs(peakY) <= kTouchRatio * beside) {
+        if (isDefined(peakY) && std::abs(peakY) <= kTouchRatio * beside && isolatedZero(c.f, peak, g.spacing())) {
             out.zeros.push_back(peak);  // reached at a jump, as x − floor x is at whole x
         } else if (lookForPoles && poleBeside(c.f, peak, peak, g.spacing())) {
             out.asymptotes.push_back(peak);
         }
         return;
     }
-    double x = slopeTurn(c.f, lo, hi, sense, atLeastUlps(g.spacing() * kSlopeStepFraction, peak));
-    double y = c.f(x);
-    if (!isDefined(y) || sense * (peakY - y) > kZeroShrink * gridChange) {
+    // Golden section stops where rounding hides the height's change, about
+    // √ε of the scale away from a smooth turn; the slope's zero is far
+    // closer. At a kink the slope misses the turn and stands lower.
+    double x = slopeZero(c.f, lo, hi, peak, atLeastUlps(g.spacing() * kSlopeStepFraction, peak));
+    double y = isDefined(x) ? c.f(x) : x;
+    const double agreement = kTurnAgreementUlps * std::numeric_limits<double>::epsilon() * c.size(peak);
+    if (!isDefined(y) || !(sense * (peakY - y) <= agreement)) {
         x = peak;
         y = peakY;
     }
@@ -183,8 +287,8 @@ void addTurns(const Curve& c, const Grid& g, bool lookForPoles, Features& out)
             ++j;  // a peak can fall between two samples of equal height
         }
         const double after = c.ys[j + 1];
-        if (!isDefined(after) || after == y) {
-            continue;  // a plateau (floor x) turns nowhere
+        if (!isDefined(after) || after == y || (!c.flat.empty() && c.flat[i])) {
+            continue;  // a plateau (floor x) turns nowhere, nor does rounding noise
         }
         // Between two curves only a turn of their difference that nearly
         // reaches 0 can be a touching intersection; the others need no refining.
@@ -208,12 +312,20 @@ void addTurns(const Curve& c, const Grid& g, bool lookForPoles, Features& out)
     }
 }
 
-// Where f stops at an undefined stretch: a zero there (√x at 0), or an asymptote.
+// Where f stops at an undefined stretch: a zero there (√x at 0, but not
+// x·ln x, which only tends to 0), a zero between the edge and the sample
+// beside it, or an asymptote.
 void addEdge(const Curve& c, double edge, double dir, const Grid& g, int neighbour, bool& grows, Features& out)
 {
     const double y = c.f(edge);
-    if (isDefined(y) && std::abs(y) <= kTouchRatio * std::abs(c.ys[neighbour])) {
+    if (y == 0.0 && isolatedZero(c.f, edge, g.spacing())) {
         out.zeros.push_back(edge);
+    }
+    const double sampleY = c.ys[neighbour];
+    if (isDefined(y) && signsDiffer(y, sampleY)) {
+        const double sampleX = g.x(neighbour);
+        const Bracket b = dir < 0.0 ? Bracket{sampleX, edge, sampleY, y} : Bracket{edge, sampleX, y, sampleY};
+        addSignChange(c, g, b, std::abs(sampleY), false, out);
     }
     grows = growsWithoutBound(c.f, edge, dir, g.spacing());
 }
@@ -263,7 +375,9 @@ void dropNearDuplicates(std::vector<double>& xs, double apart)
     xs.erase(std::unique(xs.begin(), xs.end(), [apart](double a, double b) { return b - a <= apart; }), xs.end());
 }
 
-Features featuresOf(const Curve& c, const Grid& g, bool whole)
+// poles: where the sign may change unseen beside a pole; a function's own
+// asymptotes when whole.
+Features featuresOf(const Curve& c, const Grid& g, bool whole, const std::vector<double>& poles = {})
 {
     Features out;
     addSignChanges(c, g, whole, out);
@@ -272,8 +386,11 @@ Features featuresOf(const Curve& c, const Grid& g, bool whole)
     if (whole) {
         addUndefinedEdges(c, g, out);
     }
-    dropNearDuplicates(out.zeros, g.spacing() * kSameFraction);
     dropNearDuplicates(out.asymptotes, g.spacing());
+    for (const double pole : whole ? out.asymptotes : poles) {
+        addCrossingsBesidePole(c, g, pole, out);
+    }
+    dropNearDuplicates(out.zeros, g.spacing() * kSameFraction);
     return out;
 }
 
@@ -306,21 +423,47 @@ void addOwnPoints(const ExploredFunction& fn, const Features& found, const Grid&
     }
 }
 
+// Two rows that coincide on a stretch, up to rounding ((x² − 1)/(x − 1) and
+// x + 1 everywhere but at 1), meet there on the whole stretch, not at points:
+// those samples of their difference count as undefined.
 void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA, const ExploredFunction& b,
-                      const std::vector<double>& ysB, const Grid& g, std::vector<KeyPoint>& out)
+                      const std::vector<double>& ysB, const std::vector<double>& poles, const Grid& g,
+                      std::vector<KeyPoint>& out)
 {
     const RealFunction gap = [&](double x) { return a.value(x) - b.value(x); };
+    const RealFunction size = [&](double x) { return std::max(std::abs(a.value(x)), std::abs(b.value(x))); };
     std::vector<double> gaps(ysA.size());
     for (std::size_t i = 0; i < ysA.size(); ++i) {
         gaps[i] = ysA[i] - ysB[i];
     }
-    Features found = featuresOf({gap, gaps}, g, false);
+    const std::vector<char> together = flatStretches(gaps, [&](int i) {
+        return isDefined(gaps[i]) && std::abs(gaps[i]) <= levelTolerance(std::max(std::abs(ysA[i]), std::abs(ysB[i])));
+    });
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        if (together[i]) {
+            gaps[i] = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    Features found = featuresOf({gap, gaps, size}, g, false, poles);
     for (const double x : found.zeros) {
         const double y = a.value(x);
-        if (isDefined(y)) {
+        if (isDefined(y) && isDefined(b.value(x))) {
             out.push_back({KeyPointKind::Intersection, a.row, b.row, x, y});
         }
     }
+}
+
+// A function constant up to rounding on a stretch (sin²x + cos²x) turns nowhere there.
+std::vector<char> levelStretches(const std::vector<double>& ys)
+{
+    const auto close = [&ys](std::size_t i, std::size_t k) {
+        return isDefined(ys[i]) && isDefined(ys[k]) &&
+               std::abs(ys[i] - ys[k]) <= levelTolerance(std::max(std::abs(ys[i]), std::abs(ys[k])));
+    };
+    return flatStretches(ys, [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        return (at > 0 && close(at - 1, at)) || (at + 1 < ys.size() && close(at, at + 1));
+    });
 }
 
 }  // namespace
@@ -341,14 +484,20 @@ std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functio
     const int cap = std::clamp(kRefinementBudget / std::max(curves, 1), kFewestCandidatesPerCurve, kMaxCandidatesPerCurve);
     const Grid grid{xMin, xMax, std::clamp(gridIntervals, 2, kMaxGridIntervals), cap, &skipped};
     std::vector<std::vector<double>> samples;
+    std::vector<std::vector<double>> poles;
     samples.reserve(functions.size());
     for (const ExploredFunction& fn : functions) {
         samples.push_back(samplesOf(fn.value, grid));
-        addOwnPoints(fn, featuresOf({fn.value, samples.back()}, grid, true), grid, points);
+        const RealFunction size = [&fn](double x) { return std::abs(fn.value(x)); };
+        const Features found = featuresOf({fn.value, samples.back(), size, levelStretches(samples.back())}, grid, true);
+        addOwnPoints(fn, found, grid, points);
+        poles.push_back(found.asymptotes);
     }
     for (std::size_t a = 0; a < functions.size(); ++a) {
         for (std::size_t b = a + 1; b < functions.size(); ++b) {
-            addIntersections(functions[a], samples[a], functions[b], samples[b], grid, points);
+            std::vector<double> either = poles[a];
+            either.insert(either.end(), poles[b].begin(), poles[b].end());
+            addIntersections(functions[a], samples[a], functions[b], samples[b], either, grid, points);
         }
     }
     if (unrefined) {

@@ -5,10 +5,16 @@
 // (touching ones included) and vertical asymptotes.
 //
 // Each is bracketed on a grid of evenly spaced samples and then refined to
-// neighbouring doubles (an extremum's x by golden section, then by where the
-// slope changes sign). A sign change is a zero only when f shrinks toward it;
-// across a pole or a jump it is not. An asymptote is where |f| grows without
+// neighbouring doubles (an extremum's x by golden section, then as the zero
+// of a seven-point slope). A sign change is a zero only when f shrinks toward
+// it; across a pole or a jump it is not. Beside each pole the stretch to the
+// nearest sample is searched too. An asymptote is where |f| grows without
 // bound on at least one side; a finite jump (floor x, x/|x|) is none.
+//
+// Every point lies where the functions have values (sin x / x has no zero at
+// 0, x·ln x none at 0). Where a function is constant on a stretch, exactly
+// (floor x) or up to rounding (sin²x + cos²x), it has no zero or extremum
+// there; nor have two rows intersections where they coincide.
 //
 //   x² − 2 on −10..10   -> 零点 ±1.414213562, 极小值 (0, −2), 与y轴交点 (0, −2)
 //   1/(x − 1) on −10..10 -> 渐近线 x = 1, 与y轴交点 (0, −1)

@@ -14,10 +14,26 @@ constexpr double kGolden = 0.6180339887498949;
 constexpr int kProbeDecades = 16;
 constexpr int kFewestProbes = 6;
 constexpr double kProbeUlps = 64.0;
+constexpr int kMaxWidenings = 12;
+constexpr int kIsolationDecades = 4;
+// Turns this part of their scale apart are one.
+constexpr double kSameTurn = 1e-13;
+constexpr int kMaxFalsePositionSteps = 60;
+constexpr double kSettledSlope = 1e-10;
+constexpr double kNoTurn = std::numeric_limits<double>::quiet_NaN();
 
 double ulpOf(double x) { return std::abs(x) * std::numeric_limits<double>::epsilon() + std::numeric_limits<double>::denorm_min(); }
 
 bool signsDiffer(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
+
+// f' at x from seven points step apart, exact for polynomials up to degree 6.
+double slopeAt(const RealFunction& f, double x, double step)
+{
+    const double one = f(x + step) - f(x - step);
+    const double two = f(x + 2.0 * step) - f(x - 2.0 * step);
+    const double three = f(x + 3.0 * step) - f(x - 3.0 * step);
+    return (45.0 * one - 9.0 * two + three) / (60.0 * step);
+}
 
 }  // namespace
 
@@ -87,24 +103,93 @@ double goldenPeak(const RealFunction& f, double lo, double hi, double sense)
     return hc >= hd ? c : d;
 }
 
-double slopeTurn(const RealFunction& f, double lo, double hi, double sense, double step)
+namespace {
+
+// The zero of the seven-point slope with points step apart, next to near.
+double zeroOfSlopeAt(const RealFunction& f, double lo, double hi, double near, double step)
 {
-    for (int k = 0; k < kMaxHalvings; ++k) {
-        const double mid = lo + (hi - lo) / 2.0;
-        if (!(mid > lo && mid < hi)) {
+    // The brackets around near widen until the slope differs in sign at their ends.
+    double a = near;
+    double b = near;
+    double slopeA = 0.0;
+    double slopeB = 0.0;
+    double reach = step;
+    for (int widening = 0;; ++widening, reach *= 4.0) {
+        a = std::max(lo, near - reach);
+        b = std::min(hi, near + reach);
+        slopeA = slopeAt(f, a, step);
+        slopeB = slopeAt(f, b, step);
+        if (!isDefined(slopeA) || !isDefined(slopeB)) {
+            return kNoTurn;
+        }
+        if (slopeA == 0.0 || slopeB == 0.0 || signsDiffer(slopeA, slopeB)) {
             break;
         }
-        const double h = std::max(step, kProbeUlps * ulpOf(mid));
-        const double rise = sense * (f(mid + h) - f(mid - h));
-        if (rise > 0.0) {
-            lo = mid;
-        } else if (rise < 0.0) {
-            hi = mid;
-        } else {
-            return mid;  // flat, or undefined beside mid: as close as the slope can tell
+        if (widening == kMaxWidenings || (a == lo && b == hi)) {
+            return kNoTurn;
         }
     }
-    return lo + (hi - lo) / 2.0;
+    if (slopeA == 0.0) {
+        return a;
+    }
+    if (slopeB == 0.0) {
+        return b;
+    }
+    // False position with the Illinois halving: the slope is nearly straight
+    // this close to a smooth turn, so a few steps reach rounding level. It
+    // stops once the next point is one of the ends, or its slope is a tiny
+    // part of the first ones.
+    const double settled = kSettledSlope * std::max(std::abs(slopeA), std::abs(slopeB));
+    int lastMoved = 0;
+    for (int k = 0; k < kMaxFalsePositionSteps; ++k) {
+        const double x = a + (b - a) * (slopeA / (slopeA - slopeB));
+        if (!(x > a && x < b)) {
+            break;
+        }
+        const double slope = slopeAt(f, x, step);
+        if (!isDefined(slope)) {
+            return kNoTurn;
+        }
+        if (std::abs(slope) <= settled) {
+            return x;
+        }
+        if (signsDiffer(slope, slopeA)) {
+            b = x;
+            slopeB = slope;
+            if (lastMoved < 0) {
+                slopeA /= 2.0;
+            }
+            lastMoved = -1;
+        } else {
+            a = x;
+            slopeA = slope;
+            if (lastMoved > 0) {
+                slopeB /= 2.0;
+            }
+            lastMoved = 1;
+        }
+    }
+    return std::abs(slopeA) <= std::abs(slopeB) ? a : b;
+}
+
+}  // namespace
+
+double slopeZero(const RealFunction& f, double lo, double hi, double near, double step)
+{
+    // The difference's own error grows as step⁶, rounding's as 1/step: where
+    // a quarter of the step moves the zero, a sixteenth tells which error
+    // that was, as it moves the zero far less (step⁶) or more (rounding).
+    const double wide = zeroOfSlopeAt(f, lo, hi, near, step);
+    if (!isDefined(wide)) {
+        return wide;
+    }
+    const double closer = zeroOfSlopeAt(f, lo, hi, wide, step / 4.0);
+    const double moved = std::abs(closer - wide);
+    if (!isDefined(closer) || moved <= kSameTurn * (std::abs(wide) + step)) {
+        return wide;
+    }
+    const double closest = zeroOfSlopeAt(f, lo, hi, closer, step / 16.0);
+    return isDefined(closest) && std::abs(closest - closer) < moved / 8.0 ? closest : wide;
 }
 
 bool growsWithoutBound(const RealFunction& f, double x, double dir, double reach)
@@ -131,6 +216,31 @@ bool growsWithoutBound(const RealFunction& f, double x, double dir, double reach
     const double firstRise = sizes[1] - sizes[0];
     const double lastRise = sizes.back() - sizes[sizes.size() - 2];
     return lastRise >= 0.5 * firstRise;
+}
+
+bool isolatedZero(const RealFunction& f, double x, double reach)
+{
+    bool falls = false;
+    for (const double dir : {-1.0, 1.0}) {
+        double previous = HUGE_VAL;
+        double sign = 0.0;
+        bool falling = true;
+        double distance = std::abs(reach);
+        for (int decade = 0; decade < kIsolationDecades; ++decade) {
+            distance = std::max(distance / 10.0, kProbeUlps * ulpOf(x));
+            const double y = f(x + dir * distance);
+            if (decade + 1 == kIsolationDecades && y == 0.0) {
+                return false;  // 0 right beside x: a flat stretch
+            }
+            if (!isDefined(y) || !(std::abs(y) < previous) || sign * y < 0.0) {
+                falling = false;
+            }
+            previous = std::abs(y);
+            sign = y;
+        }
+        falls = falls || falling;
+    }
+    return falls;
 }
 
 }  // namespace molan::explorer

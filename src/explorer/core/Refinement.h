@@ -30,14 +30,25 @@ double definedEdge(const RealFunction& f, double definedX, double undefinedX);
 // counts as largest, so a pole draws the search in.
 double goldenPeak(const RealFunction& f, double lo, double hi, double sense);
 
-// The x in [lo, hi] where the central difference of sense·f turns from rising
-// to falling; step is the difference's half width.
-double slopeTurn(const RealFunction& f, double lo, double hi, double sense, double step);
+// Where the slope of f is 0 in [lo, hi], next to the estimate near: the
+// slope is a seven-point central difference, which rounding in f disturbs far
+// less than a two-point one, so a smooth turn is found to about 1e-12 of its
+// scale. Its points start step apart and close in where the turn's own scale
+// is smaller (sin(1/x) near 0). NaN when the slope is undefined there or keeps
+// its sign (a kink, whose turn golden section finds better).
+double slopeZero(const RealFunction& f, double lo, double hi, double near, double step);
 
 // Whether |f| grows without bound toward x from the side dir (−1 left, +1
 // right), judged on points closing in on x from reach away down to a few
 // rounding steps: |f| must rise at every point and its rises must not die out
 // as a finite limit's do.
 bool growsWithoutBound(const RealFunction& f, double x, double dir, double reach);
+
+// Whether x, where f is 0, is a zero of its own: f is not 0 right beside it on
+// either side (floor x is 0 on a whole stretch), and on at least one side f
+// keeps its sign and falls toward 0 as x is approached from reach away, which
+// rounding noise (of two rows that coincide) does not, nor a limit other
+// than 0 (sin x / x beside 0).
+bool isolatedZero(const RealFunction& f, double x, double reach);
 
 }  // namespace molan::explorer

@@ -27,12 +27,19 @@ namespace {
 
 constexpr int kGapPixels = 8;
 
+// What 起点 or 步长 holds, in ASCII.
+QString boxText(const QString& typed)
+{
+    QString text = withAsciiTwins(typed).trimmed();
+    text.replace(QChar(u'−'), QChar(u'-'));
+    return text;
+}
+
 // A number typed into 起点 or 步长, fractions such as 1/10 included; an
 // empty box is no number here.
 std::optional<double> boxNumber(const QString& typed)
 {
-    QString text = withAsciiTwins(typed).trimmed();
-    text.replace(QChar(u'−'), QChar(u'-'));
+    const QString text = boxText(typed);
     return text.isEmpty() ? std::nullopt : readBoxNumber(text);
 }
 
@@ -149,7 +156,8 @@ void ValueTablePanel::refresh()
         showRows();
         return say(formula::formulaProblemText(*problem, typed_));
     }
-    rows_ = formula::valueTable(std::get<formula::CompiledFormula>(compiled), *start, *step, domainEnd_);
+    rows_ = formula::valueTable(std::get<formula::CompiledFormula>(compiled), boxText(start_->text()),
+                                boxText(step_->text()), domainEnd_);
     showRows();
     if (rows_.empty()) {
         say(QStringLiteral("起点大于x最大值，没有可列的行"));
