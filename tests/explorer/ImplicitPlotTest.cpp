@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -281,6 +282,14 @@ TEST(ImplicitPlot, ASmallBudgetGivesACoarsePictureThatRefinesToTheFullOne)
     }
     EXPECT_GT(calls, 10);
     EXPECT_EQ(stepped.pixels(), whole.pixels());
+
+    // A deadline already passed still moves the picture on, to the same end.
+    ImplicitPlot late(*circle, Relation::Equal, view);
+    calls = 1;
+    while (!late.advanceUntil(ImplicitPlot::Clock::now() - std::chrono::seconds(1))) {
+        ASSERT_LT(++calls, 1000000);
+    }
+    EXPECT_EQ(late.pixels(), whole.pixels());
 }
 
 // F whose intervals never decide anything and that has no zero: every cell
@@ -300,10 +309,10 @@ TEST(ImplicitPlot, WorkStaysWithinItsBudgetWhenNothingCanBeDecided)
     const ExplorerView view = shiftedView(60, 40, 1.0);
     ImplicitPlot plot(field, Relation::Equal, view);
     EXPECT_FALSE(plot.advance(100000));
-    EXPECT_LE(plot.workDone(), 100000 + 10000);
+    EXPECT_LE(plot.workDone(), 100000 + kCellWork);
     while (!plot.advance(100000)) {
     }
-    EXPECT_LE(plot.workDone(), 60 * 40 * 10000);
+    EXPECT_LE(plot.workDone(), 60 * 40 * kCellWork / 4);
     EXPECT_TRUE(plot.nothingDrawn());
 }
 

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace molan::explorer {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// A NaN no evaluation is stored as (they are all made the plain quiet NaN).
-constexpr std::uint64_t kUnsampled = 0x7ff4'0000'0000'0001ULL;
 
 // Points inside a pixel lie on a lattice of sixteenths; the finest cells are eighths.
 constexpr int kLattice = 16;
@@ -26,6 +24,12 @@ constexpr std::uint8_t kKnownFree = 1;  // no point of the cell satisfies the re
 constexpr std::uint8_t kKnownFull = 2;  // every point does
 
 bool opposite(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
+
+std::size_t slotOf(std::uint64_t key, std::size_t slots)
+{
+    const std::uint64_t h = key * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 32)) & (slots - 1);
+}
 
 int ceilPowerOfTwo(int n)
 {
@@ -43,8 +47,10 @@ struct ImplicitPlot::PixelSamples {
     int px = 0;
     int py = 0;
     bool continuous = false;  // F proven continuous on the whole pixel
-    std::array<double, kLatticeSide * kLatticeSide> value{};
-    std::array<bool, kLatticeSide * kLatticeSide> known{};
+    // A value is known when its stamp is this pixel's, so nothing is cleared between pixels.
+    std::uint32_t generation = 0;
+    std::array<std::uint32_t, kLatticeSide * kLatticeSide> stamp{};
+    std::array<double, kLatticeSide * kLatticeSide> value;
     bool deepSurvivor = false;
     double bestU = 0.0;
     double bestV = 0.0;
@@ -53,9 +59,13 @@ struct ImplicitPlot::PixelSamples {
 };
 
 ImplicitPlot::ImplicitPlot(const IntervalField& field, Relation relation, const ExplorerView& view)
-    : field_(field), relation_(relation), view_(view), width_(view.widthPixels()), height_(view.heightPixels())
+    : field_(field), relation_(relation), view_(view), width_(view.widthPixels()), height_(view.heightPixels()),
+      samples_(std::make_unique<PixelSamples>())
 {
 }
+
+ImplicitPlot::~ImplicitPlot() = default;
+ImplicitPlot::ImplicitPlot(ImplicitPlot&&) noexcept = default;
 
 ViewProof ImplicitPlot::proof() const
 {
@@ -70,7 +80,14 @@ ViewProof ImplicitPlot::proof() const
 
 bool ImplicitPlot::nothingDrawn() const { return !drewSomething_; }
 
-bool ImplicitPlot::advance(std::int64_t work)
+bool ImplicitPlot::advance(std::int64_t work) { return run(work, std::nullopt); }
+
+bool ImplicitPlot::advanceUntil(std::chrono::steady_clock::time_point deadline)
+{
+    return run(std::numeric_limits<std::int64_t>::max(), deadline);
+}
+
+bool ImplicitPlot::run(std::int64_t work, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     if (finished_) {
         return true;
@@ -83,8 +100,9 @@ bool ImplicitPlot::advance(std::int64_t work)
         pendingMarked_ = false;
     }
     // At least one cell a call, so that calls with tiny budgets still end.
-    const std::int64_t limit = work_ + std::max<std::int64_t>(work, 1);
-    for (;;) {
+    work = std::max<std::int64_t>(work, 1);
+    const std::int64_t limit = work > std::numeric_limits<std::int64_t>::max() - work_ ? work : work_ + work;
+    for (int cells = 0;; ++cells) {
         if (index_ == level_.size()) {
             if (next_.empty()) {
                 finished_ = true;
@@ -93,15 +111,15 @@ bool ImplicitPlot::advance(std::int64_t work)
             level_.swap(next_);
             next_.clear();
             index_ = 0;
-            continue;
         }
-        if (work_ >= limit) {
+        if (cells > 0 && (work_ >= limit || (deadline && cells % 4 == 0 && Clock::now() >= *deadline))) {
             break;
         }
         processCell(level_[index_++]);
     }
     if (finished_) {
-        corners_ = {};
+        cornerKeys_ = {};
+        cornerValues_ = {};
         level_ = {};
         next_ = {};
     } else {
@@ -115,7 +133,6 @@ void ImplicitPlot::start()
 {
     started_ = true;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, static_cast<std::uint8_t>(PixelKind::Empty));
-    corners_.resize(static_cast<std::size_t>(height_) + 1);
     level_.push_back({0, 0, ceilPowerOfTwo(std::max(width_, height_)), 0});
 }
 
@@ -170,15 +187,70 @@ double ImplicitPlot::sample(double px, double py)
 
 double ImplicitPlot::corner(int px, int py)
 {
-    std::vector<double>& row = corners_[static_cast<std::size_t>(py)];
-    if (row.empty()) {
-        row.assign(static_cast<std::size_t>(width_) + 1, std::bit_cast<double>(kUnsampled));
+    if (2 * (cornerCount_ + 1) > cornerKeys_.size()) {
+        std::vector<std::uint64_t> keys(std::max<std::size_t>(4096, 2 * cornerKeys_.size()), 0);
+        std::vector<double> values(keys.size());
+        for (std::size_t i = 0; i < cornerKeys_.size(); ++i) {
+            if (cornerKeys_[i] != 0) {
+                std::size_t at = slotOf(cornerKeys_[i], keys.size());
+                while (keys[at] != 0) {
+                    at = (at + 1) & (keys.size() - 1);
+                }
+                keys[at] = cornerKeys_[i];
+                values[at] = cornerValues_[i];
+            }
+        }
+        cornerKeys_.swap(keys);
+        cornerValues_.swap(values);
     }
-    double& v = row[static_cast<std::size_t>(px)];
-    if (std::bit_cast<std::uint64_t>(v) == kUnsampled) {
-        v = sample(px, py);
+    const std::uint64_t key = (static_cast<std::uint64_t>(py) << 32 | static_cast<std::uint32_t>(px)) + 1;
+    std::size_t at = slotOf(key, cornerKeys_.size());
+    while (cornerKeys_[at] != 0) {
+        if (cornerKeys_[at] == key) {
+            return cornerValues_[at];
+        }
+        at = (at + 1) & (cornerKeys_.size() - 1);
     }
-    return v;
+    cornerKeys_[at] = key;
+    ++cornerCount_;
+    return cornerValues_[at] = sample(px, py);
+}
+
+ImplicitPlot::Verdict ImplicitPlot::judge(const BoxValue& v, std::uint8_t inherited) const
+{
+    const bool nowhere = v.defined == Defined::Nowhere;
+    const bool everywhere = v.defined == Defined::Everywhere;
+    const double lo = v.range.lower();
+    const double hi = v.range.upper();
+    Verdict verdict;
+    verdict.boundaryFree = !v.mayBeZero();
+    verdict.free = verdict.boundaryFree;
+    verdict.full = everywhere && lo == 0.0 && hi == 0.0;
+    if (relation_ == Relation::Less) {
+        verdict.free = nowhere || lo >= 0.0;
+        verdict.full = everywhere && hi < 0.0;
+    } else if (relation_ == Relation::LessOrEqual) {
+        verdict.free = nowhere || lo > 0.0;
+        verdict.full = everywhere && hi <= 0.0;
+    }
+    verdict.known =
+        static_cast<std::uint8_t>(inherited | (verdict.free ? kKnownFree : 0) | (verdict.full ? kKnownFull : 0));
+    return verdict;
+}
+
+// Shades or drops a cell the interval decides; false when it cannot.
+bool ImplicitPlot::decided(const Verdict& verdict, int x0, int y0, int x1, int y1)
+{
+    if (verdict.full) {
+        fill(x0, y0, x1, y1, relation_ == Relation::Equal ? PixelKind::Curve : PixelKind::Inside);
+        finishCell(verdict.known);
+        return true;
+    }
+    if (verdict.free && verdict.boundaryFree) {
+        finishCell(verdict.known);
+        return true;
+    }
+    return false;
 }
 
 void ImplicitPlot::processCell(const Cell& cell)
@@ -186,57 +258,78 @@ void ImplicitPlot::processCell(const Cell& cell)
     const int x1 = std::min(cell.x + cell.size, width_);
     const int y1 = std::min(cell.y + cell.size, height_);
     const BoxValue v = interval(cell.x, cell.y, x1, y1);
-    const bool nowhere = v.defined == Defined::Nowhere;
-    const bool everywhere = v.defined == Defined::Everywhere;
-    const double lo = v.range.lower();
-    const double hi = v.range.upper();
-    const bool boundaryFree = !v.mayBeZero();
-    bool free = boundaryFree;
-    bool full = everywhere && lo == 0.0 && hi == 0.0;
-    if (relation_ == Relation::Less) {
-        free = nowhere || lo >= 0.0;
-        full = everywhere && hi < 0.0;
-    } else if (relation_ == Relation::LessOrEqual) {
-        free = nowhere || lo > 0.0;
-        full = everywhere && hi <= 0.0;
-    }
-    const auto known =
-        static_cast<std::uint8_t>(cell.known | (free ? kKnownFree : 0) | (full ? kKnownFull : 0));
-    if (full) {
-        fill(cell.x, cell.y, x1, y1, relation_ == Relation::Equal ? PixelKind::Curve : PixelKind::Inside);
-        finishCell(known);
+    const Verdict verdict = judge(v, cell.known);
+    if (decided(verdict, cell.x, cell.y, x1, y1)) {
         return;
     }
-    if (free && boundaryFree) {
-        finishCell(known);
+    if (cell.size == 1) {
+        startPixel(cell.x, cell.y);
+        settlePixel(cell.x, cell.y, v, verdict);
         return;
     }
-    if (cell.size > 1) {
-        const int half = cell.size / 2;
-        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{half, 0}, std::pair{0, half}, std::pair{half, half}}) {
-            if (cell.x + dx < width_ && cell.y + dy < height_) {
-                next_.push_back({cell.x + dx, cell.y + dy, half, known});
-            }
+    const int half = cell.size / 2;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{half, 0}, std::pair{0, half}, std::pair{half, half}}) {
+        if (cell.x + dx >= width_ || cell.y + dy >= height_) {
+            continue;
         }
+        if (half > 1) {
+            next_.push_back({cell.x + dx, cell.y + dy, half, verdict.known});
+        } else {
+            pixel(cell.x + dx, cell.y + dy, v.provesContinuous(), verdict.known);
+        }
+    }
+}
+
+void ImplicitPlot::startPixel(int px, int py)
+{
+    PixelSamples& s = *samples_;
+    s.px = px;
+    s.py = py;
+    s.deepSurvivor = false;
+    s.bestF = kNaN;
+    s.scale = 0.0;
+    if (++s.generation == 0) {
+        s.stamp.fill(0);
+        s.generation = 1;
+    }
+}
+
+// Most pixels on a curve show a sign change at once, and F proven continuous
+// on the block around them makes it a zero: no interval of their own needed.
+void ImplicitPlot::pixel(int px, int py, bool blockContinuous, std::uint8_t known)
+{
+    startPixel(px, py);
+    if (crossesAtOnce(*samples_, blockContinuous)) {
+        fill(px, py, px + 1, py + 1, PixelKind::Curve);
+        finishCell(known);
         return;
     }
-    PixelSamples samples;
-    if (!boundaryFree && holdsCurvePoint(cell.x, cell.y, v, samples)) {
-        fill(cell.x, cell.y, x1, y1, PixelKind::Curve);
-    } else if (relation_ != Relation::Equal && !free) {
+    const BoxValue v = interval(px, py, px + 1, py + 1);
+    const Verdict verdict = judge(v, known);
+    if (!decided(verdict, px, py, px + 1, py + 1)) {
+        settlePixel(px, py, v, verdict);
+    }
+}
+
+void ImplicitPlot::settlePixel(int px, int py, const BoxValue& v, const Verdict& verdict)
+{
+    PixelSamples& samples = *samples_;
+    if (!verdict.boundaryFree && holdsCurvePoint(v, samples)) {
+        fill(px, py, px + 1, py + 1, PixelKind::Curve);
+    } else if (relation_ != Relation::Equal && !verdict.free) {
         const double centre = latticeValue(samples, kLattice / 2, kLattice / 2);
         if (relation_ == Relation::Less ? centre < 0.0 : centre <= 0.0) {
-            fill(cell.x, cell.y, x1, y1, PixelKind::Inside);
+            fill(px, py, px + 1, py + 1, PixelKind::Inside);
         }
     }
-    finishCell(known);
+    finishCell(verdict.known);
 }
 
 double ImplicitPlot::latticeValue(PixelSamples& s, int i, int j)
 {
     const std::size_t at = static_cast<std::size_t>(j) * kLatticeSide + i;
-    if (!s.known[at]) {
-        s.known[at] = true;
+    if (s.stamp[at] != s.generation) {
+        s.stamp[at] = s.generation;
         s.value[at] = i % kLattice == 0 && j % kLattice == 0
                           ? corner(s.px + i / kLattice, s.py + j / kLattice)
                           : sample(s.px + i / double(kLattice), s.py + j / double(kLattice));
@@ -244,22 +337,23 @@ double ImplicitPlot::latticeValue(PixelSamples& s, int i, int j)
     return s.value[at];
 }
 
-bool ImplicitPlot::holdsCurvePoint(int px, int py, const BoxValue& value, PixelSamples& s)
+bool ImplicitPlot::holdsCurvePoint(const BoxValue& value, PixelSamples& s)
 {
-    s.px = px;
-    s.py = py;
     s.continuous = value.provesContinuous();
     return examine(s, 0, 0, kLattice, value) || touches(s);
 }
 
-// One cell of the pixel's lattice, size lattice steps wide, whose interval may hold 0.
-bool ImplicitPlot::examine(PixelSamples& s, int i0, int j0, int size, const BoxValue& value)
+// The corners of a lattice cell in turn around it, then its centre.
+std::array<std::pair<int, int>, 5> ImplicitPlot::cellPoints(int i0, int j0, int size)
 {
     const int half = size / 2;
-    // Corners in turn around the cell, then the centre.
-    const std::array<std::pair<int, int>, 5> points{
-        {{i0, j0}, {i0 + size, j0}, {i0 + size, j0 + size}, {i0, j0 + size}, {i0 + half, j0 + half}}};
-    std::array<double, 5> f{};
+    return {{{i0, j0}, {i0 + size, j0}, {i0 + size, j0 + size}, {i0, j0 + size}, {i0 + half, j0 + half}}};
+}
+
+// Samples a lattice cell; true when one is 0 or two of opposite signs enclose a zero.
+bool ImplicitPlot::sampleCell(PixelSamples& s, const std::array<std::pair<int, int>, 5>& points,
+                              std::array<double, 5>& f, bool continuous)
+{
     for (std::size_t k = 0; k < points.size(); ++k) {
         f[k] = latticeValue(s, points[k].first, points[k].second);
         if (f[k] == 0.0) {
@@ -269,16 +363,51 @@ bool ImplicitPlot::examine(PixelSamples& s, int i0, int j0, int size, const BoxV
             s.scale = std::max(s.scale, std::abs(f[k]));
         }
     }
-    const bool continuous = value.provesContinuous();
-    auto u = [&](std::size_t k) { return s.px + points[k].first / double(kLattice); };
-    auto v = [&](std::size_t k) { return s.py + points[k].second / double(kLattice); };
     static constexpr std::array<std::pair<std::size_t, std::size_t>, 8> kPairs{
         {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}}};
     for (const auto& [a, b] : kPairs) {
-        if (opposite(f[a], f[b]) && crossing(u(a), v(a), f[a], u(b), v(b), f[b], continuous)) {
+        if (opposite(f[a], f[b]) &&
+            crossing(s.px + points[a].first / double(kLattice), s.py + points[a].second / double(kLattice), f[a],
+                     s.px + points[b].first / double(kLattice), s.py + points[b].second / double(kLattice), f[b],
+                     continuous)) {
             return true;
         }
     }
+    return false;
+}
+
+// The corners alone, which neighbouring pixels share: a curve through the
+// pixel nearly always leaves two of them on opposite sides.
+bool ImplicitPlot::crossesAtOnce(PixelSamples& s, bool continuous)
+{
+    std::array<double, 4> f{};
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        f[k] = latticeValue(s, k == 1 || k == 2 ? kLattice : 0, k >= 2 ? kLattice : 0);
+        if (f[k] == 0.0) {
+            return true;
+        }
+    }
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        const std::size_t n = (k + 1) % f.size();
+        if (opposite(f[k], f[n]) && crossing(s.px + (k == 1 || k == 2), s.py + (k >= 2), f[k], s.px + (n == 1 || n == 2),
+                                             s.py + (n >= 2), f[n], continuous)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One cell of the pixel's lattice, size lattice steps wide, whose interval may hold 0.
+bool ImplicitPlot::examine(PixelSamples& s, int i0, int j0, int size, const BoxValue& value)
+{
+    const int half = size / 2;
+    const std::array<std::pair<int, int>, 5> points = cellPoints(i0, j0, size);
+    std::array<double, 5> f{};
+    if (sampleCell(s, points, f, value.provesContinuous())) {
+        return true;
+    }
+    auto u = [&](std::size_t k) { return s.px + points[k].first / double(kLattice); };
+    auto v = [&](std::size_t k) { return s.py + points[k].second / double(kLattice); };
     if (size == kDeepest) {
         s.deepSurvivor = true;
         for (std::size_t k = 0; k < points.size(); ++k) {

@@ -20,11 +20,15 @@
 // So every drawn pixel holds a point of the curve found by sampling, and
 // none where the intervals prove there is none.
 //
+// Pixels in a 2 × 2 block that survives are first tried at their corners,
+// which neighbours share: a sign change there with F proven continuous on the
+// block draws the pixel without an interval of its own.
+//
 // The work is counted (one per point evaluation, kIntervalWork per interval
-// evaluation) and advance() stops at the budget it is given, leaving the
-// cells not yet decided marked Undecided: a first picture at once, finer ones
-// as advance() is called again. Each cell costs a bounded amount, so a
-// budget bounds the time whatever F is.
+// evaluation); advance() stops at a budget of work, advanceUntil() at a time,
+// leaving the cells not yet decided marked Undecided: a first picture at
+// once, finer ones as they are called again. No cell costs more than about
+// kCellWork, so either bounds the time whatever F is.
 //
 //   x² + y² − 4 on the Home view  -> a ring of Curve pixels of radius 100 px
 //   x² − y < 0                     -> Inside above the parabola, Curve on it
@@ -33,7 +37,12 @@
 #include "ExplorerView.h"
 #include "IntervalArithmetic.h"
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace molan::explorer {
@@ -62,6 +71,7 @@ enum class PixelKind : std::uint8_t { Empty = 0, Curve = 1, Inside = 2, Undecide
 enum class ViewProof { None, Nothing, Everywhere };
 
 inline constexpr std::int64_t kIntervalWork = 3;
+inline constexpr std::int64_t kCellWork = 40000;
 // Enough for every curve of the tests and benchmarks on a 1000 × 700 view.
 inline constexpr std::int64_t kFullPictureWork = 20'000'000;
 
@@ -69,9 +79,15 @@ class ImplicitPlot {
 public:
     // The field must outlive the plot. Nothing is computed until advance().
     ImplicitPlot(const IntervalField& field, Relation relation, const ExplorerView& view);
+    ~ImplicitPlot();
+    ImplicitPlot(ImplicitPlot&&) noexcept;
+
+    using Clock = std::chrono::steady_clock;
 
     // Works until done or until about `work` more units are spent; true when done.
     bool advance(std::int64_t work);
+    // The same until a time: a first picture for a redraw, finer ones on later calls.
+    bool advanceUntil(Clock::time_point deadline);
     bool finished() const { return finished_; }
 
     int width() const { return width_; }
@@ -94,8 +110,25 @@ private:
     };
     struct PixelSamples;
 
+    struct Verdict {
+        std::uint8_t known = 0;
+        bool full = false;          // every point satisfies the relation
+        bool free = false;          // none does
+        bool boundaryFree = false;  // F is nowhere 0
+    };
+
+    bool run(std::int64_t work, std::optional<Clock::time_point> deadline);
     void start();
     void processCell(const Cell& cell);
+    Verdict judge(const BoxValue& value, std::uint8_t inherited) const;
+    bool decided(const Verdict& verdict, int x0, int y0, int x1, int y1);
+    void startPixel(int px, int py);
+    void pixel(int px, int py, bool blockContinuous, std::uint8_t known);
+    void settlePixel(int px, int py, const BoxValue& value, const Verdict& verdict);
+    static std::array<std::pair<int, int>, 5> cellPoints(int i0, int j0, int size);
+    bool sampleCell(PixelSamples& s, const std::array<std::pair<int, int>, 5>& points, std::array<double, 5>& f,
+                    bool continuous);
+    bool crossesAtOnce(PixelSamples& s, bool continuous);
     void finishCell(std::uint8_t known);
     void fill(int x0, int y0, int x1, int y1, PixelKind kind);
     void markPending(PixelKind kind);
@@ -103,7 +136,7 @@ private:
     double sample(double px, double py);
     double corner(int px, int py);
     double latticeValue(PixelSamples& s, int i, int j);
-    bool holdsCurvePoint(int px, int py, const BoxValue& value, PixelSamples& samples);
+    bool holdsCurvePoint(const BoxValue& value, PixelSamples& samples);
     bool examine(PixelSamples& s, int i0, int j0, int size, const BoxValue& value);
     bool crossing(double ua, double va, double fa, double ub, double vb, double fb, bool continuous);
     bool touches(PixelSamples& s);
@@ -114,12 +147,16 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
-    std::vector<std::vector<double>> corners_;  // F at pixel corners, row by row as needed
+    // F at the pixel corners sampled so far, by open addressing on (x, y) + 1.
+    std::vector<std::uint64_t> cornerKeys_;
+    std::vector<double> cornerValues_;
+    std::size_t cornerCount_ = 0;
     std::vector<Cell> level_;
     std::vector<Cell> next_;
     std::size_t index_ = 0;
     std::int64_t work_ = 0;
     bool started_ = false;
+    std::unique_ptr<PixelSamples> samples_;
     bool finished_ = false;
     bool pendingMarked_ = false;
     bool drewSomething_ = false;

@@ -1,7 +1,6 @@
 #include "IntervalArithmetic.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -18,17 +17,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kLibraryUlps = 4;
 // Past this the box's ends say too little about where the periods fall.
 constexpr double kLargestPeriodic = 1048576.0;
-
-// r finite or +∞: the next double toward −∞.
-double stepDown(double r)
-{
-    if (r == 0.0) {
-        return -std::numeric_limits<double>::denorm_min();
-    }
-    auto bits = std::bit_cast<std::uint64_t>(r);
-    bits = r > 0.0 ? bits - 1 : bits + 1;
-    return std::bit_cast<double>(bits);
-}
 
 double downBy(double r, int steps)
 {
@@ -160,64 +148,6 @@ BoxValue powerReal(const BoxValue& base, double e)
 }
 
 }  // namespace
-
-double OutwardRounding::down(double nearest)
-{
-    if (!(nearest > -kInf)) {
-        return -kInf;
-    }
-    return stepDown(nearest);
-}
-
-double OutwardRounding::up(double nearest)
-{
-    if (!(nearest < kInf)) {
-        return kInf;
-    }
-    return -stepDown(-nearest);
-}
-
-// A sum or difference that rounds to 0 is exactly 0; so is a product or a quotient of 0.
-double OutwardRounding::add_down(double a, double b)
-{
-    const double r = a + b;
-    return r == 0.0 ? 0.0 : down(r);
-}
-double OutwardRounding::add_up(double a, double b)
-{
-    const double r = a + b;
-    return r == 0.0 ? 0.0 : up(r);
-}
-double OutwardRounding::sub_down(double a, double b)
-{
-    const double r = a - b;
-    return r == 0.0 ? 0.0 : down(r);
-}
-double OutwardRounding::sub_up(double a, double b)
-{
-    const double r = a - b;
-    return r == 0.0 ? 0.0 : up(r);
-}
-double OutwardRounding::mul_down(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : down(a * b); }
-double OutwardRounding::mul_up(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : up(a * b); }
-double OutwardRounding::div_down(double a, double b)
-{
-    if (b == 0.0) {
-        return -kInf;
-    }
-    return a == 0.0 ? 0.0 : down(a / b);
-}
-double OutwardRounding::div_up(double a, double b)
-{
-    if (b == 0.0) {
-        return kInf;
-    }
-    return a == 0.0 ? 0.0 : up(a / b);
-}
-double OutwardRounding::sqrt_down(double a) { return a <= 0.0 ? 0.0 : std::max(0.0, down(std::sqrt(a))); }
-double OutwardRounding::sqrt_up(double a) { return a <= 0.0 ? 0.0 : up(std::sqrt(a)); }
-double OutwardRounding::int_down(double a) { return std::floor(a); }
-double OutwardRounding::int_up(double a) { return std::ceil(a); }
 
 namespace intervals {
 

@@ -20,33 +20,52 @@
 
 #include <boost/numeric/interval.hpp>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace molan::explorer {
 
-// Boost's rounding interface, each bound computed to nearest and stepped outward.
+// Boost's rounding interface, each bound computed to nearest and stepped
+// outward. A sum or difference that rounds to 0 is exactly 0, and so is a
+// product or a quotient of 0: those need no step.
 struct OutwardRounding {
-    static double down(double nearest);  // the double below; NaN becomes −∞
-    static double up(double nearest);    // the double above; NaN becomes +∞
+    // The double below nearest (finite or +∞); NaN and −∞ give −∞.
+    static double down(double nearest)
+    {
+        if (!(nearest > -std::numeric_limits<double>::infinity())) {
+            return -std::numeric_limits<double>::infinity();
+        }
+        if (nearest == 0.0) {
+            return -std::numeric_limits<double>::denorm_min();
+        }
+        const auto bits = std::bit_cast<std::uint64_t>(nearest);
+        return std::bit_cast<double>(nearest > 0.0 ? bits - 1 : bits + 1);
+    }
+    static double up(double nearest) { return -down(-nearest); }
 
     template <class U>
     double conv_down(const U& v) { return static_cast<double>(v); }
     template <class U>
     double conv_up(const U& v) { return static_cast<double>(v); }
-    double add_down(double a, double b);
-    double add_up(double a, double b);
-    double sub_down(double a, double b);
-    double sub_up(double a, double b);
-    double mul_down(double a, double b);
-    double mul_up(double a, double b);
-    double div_down(double a, double b);
-    double div_up(double a, double b);
-    double sqrt_down(double a);
-    double sqrt_up(double a);
+    double add_down(double a, double b) { return exactZeroOr(a + b, down); }
+    double add_up(double a, double b) { return exactZeroOr(a + b, up); }
+    double sub_down(double a, double b) { return exactZeroOr(a - b, down); }
+    double sub_up(double a, double b) { return exactZeroOr(a - b, up); }
+    double mul_down(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : down(a * b); }
+    double mul_up(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : up(a * b); }
+    double div_down(double a, double b) { return b == 0.0 ? -std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : down(a / b); }
+    double div_up(double a, double b) { return b == 0.0 ? std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : up(a / b); }
+    double sqrt_down(double a) { return a <= 0.0 ? 0.0 : std::max(0.0, down(std::sqrt(a))); }
+    double sqrt_up(double a) { return a <= 0.0 ? 0.0 : up(std::sqrt(a)); }
     double median(double a, double b) { return a / 2.0 + b / 2.0; }
-    double int_down(double a);
-    double int_up(double a);
+    double int_down(double a) { return std::floor(a); }
+    double int_up(double a) { return std::ceil(a); }
+
+private:
+    static double exactZeroOr(double r, double (*step)(double)) { return r == 0.0 ? 0.0 : step(r); }
 };
 
 using Interval = boost::numeric::interval<
