@@ -135,7 +135,8 @@ private:
         if (pos_ == start || pos_ - start > kLongestWholeNumber) {
             return std::nullopt;
         }
-        return Integer(text_.mid(start, pos_ - start).toStdString());
+        // Base 10 always: a leading 0 must not make it octal.
+        return Integer(text_.mid(start, pos_ - start).toStdString(), 10);
     }
 
     std::optional<Term> squareRoot(const std::optional<Term>& radicand)

@@ -89,7 +89,7 @@ std::optional<Rational> readExactDecimal(std::string_view ascii)
     if (leadingExponent > 308 || leadingExponent < -307 || std::labs(exponent) > kLargestDecimalExponent) {
         return std::nullopt;
     }
-    Rational value(Integer(digits.substr(firstSignificant)));
+    Rational value(Integer(digits.substr(firstSignificant), 10));
     const long scale = exponent - fractionDigits;
     if (scale > 0) {
         value *= powerOfTen(static_cast<unsigned long>(scale));

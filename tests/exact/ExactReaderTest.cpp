@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"piTextbook", u"3π/4", {Surd(Rational(3, 4)), {}}, true},
                       ReadCase{"piAscii", u"-3*pi/4", {Surd(Rational(-3, 4)), {}}, true},
                       ReadCase{"minusI", u"\u2212i", {Surd(), Surd(-1)}, false},
-                      ReadCase{"zero", u"0", {}, false}),
+                      ReadCase{"zero", u"0", {}, false},
+                      // Digits are decimal even after a leading 0 (GMP would read 028 as octal, and refuse it).
+                      ReadCase{"leadingZero", u"028+2", {Surd(30), {}}, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadExactForm, RefusesWhatIsNoExactForm)
