@@ -1,5 +1,6 @@
 // The exact-number reader on arbitrary text: whatever it reads, both of its
-// printings read back as the same value.
+// printings read back as the same value whenever the form is short enough to
+// be shown at all.
 // The same text in a number box is exact only when it reads as the double
 // the box reads (a plain decimal is the nearest double to its exact value).
 
@@ -26,8 +27,8 @@ void checkRoundTrip(const exact::ExactForm& form)
             }
             text = exact::piMultipleText(form.z.re.rationalPart(), notation);
         }
-        if (text.size() > exact::kLongestReadText) {
-            continue;
+        if (text.size() > exact::kLongestReadText || exact::isTooLong(exact::complexText(form.z, exact::Notation::Textbook))) {
+            continue;  // never shown, so never read back
         }
         const std::optional<exact::ExactForm> again = exact::readExactForm(text);
         if (!again || !(*again == form)) {
