@@ -56,7 +56,8 @@ std::vector<Row> rows()
     return all;
 }
 
-const char* const kNames[] = {"circle", "ellipse", "hyperbola", "parabola", "x²−y²=0", "xy=1", "sin(xy)=1/2", "y>x²"};
+const char* const kNames[] = {"circle", "ellipse",     "hyperbola",   "parabola",
+                              "x²−y²=0", "xy=1", "sin(xy)=1/2", "y>x²"};
 
 void OneRow(benchmark::State& state)
 {

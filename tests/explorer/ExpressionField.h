@@ -12,7 +12,9 @@
 
 namespace molan::explorer::expression {
 
-enum class Op : std::uint8_t { X, Y, Constant, Add, Subtract, Multiply, Divide, Negate, Square, Sin, Cos, Sqrt, Ln, Exp };
+enum class Op : std::uint8_t {
+    X, Y, Constant, Add, Subtract, Multiply, Divide, Negate, Square, Sin, Cos, Sqrt, Ln, Exp
+};
 
 inline constexpr std::size_t kMaxNodes = 64;
 

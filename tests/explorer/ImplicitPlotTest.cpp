@@ -243,8 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
     Proofs, ProvenOnTheWholeView,
     ::testing::Values(
         // x² + y² = −1
-        ProofCase{"NoPointOfACircleOfNegativeSquare", fieldOf([](auto x, auto y) { return square(x) + square(y) + 1.0; }),
-                  Relation::Equal, ViewProof::Nothing, PixelKind::Empty},
+        ProofCase{"NoPointOfACircleOfNegativeSquare",
+                  fieldOf([](auto x, auto y) { return square(x) + square(y) + 1.0; }), Relation::Equal,
+                  ViewProof::Nothing, PixelKind::Empty},
         // x² + y² ≥ −1, as −1 − x² − y² ≤ 0
         ProofCase{"EveryPointAboveMinusOne", fieldOf([](auto x, auto y) { return -1.0 - (square(x) + square(y)); }),
                   Relation::LessOrEqual, ViewProof::Everywhere, PixelKind::Inside},

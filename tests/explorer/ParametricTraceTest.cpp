@@ -68,13 +68,12 @@ std::vector<TraceCase> curves()
          1},
         {"Cycloid",
          [](const ExplorerView& v) {
-             return traceParametric([](double t) { return PlanePoint{t - std::sin(t), 1 - std::cos(t)}; }, 0, 4 * kPi, v);
+             const auto cycloid = [](double t) { return PlanePoint{t - std::sin(t), 1 - std::cos(t)}; };
+             return traceParametric(cycloid, 0, 4 * kPi, v);
          },
          1.0,
-         // Each arch from its own closed form: x = r·(φ − sin φ) with φ the angle rolled.
-         [](CurveTruth& t) {
-             t.addCurve([](double s) { return at(s - std::sin(s), 1 - std::cos(s)); }, 0, 4 * kPi);
-         },
+         // The point of a rolling unit circle after it has turned by φ, sampled densely.
+         [](CurveTruth& t) { t.addCurve([](double s) { return at(s - std::sin(s), 1 - std::cos(s)); }, 0, 4 * kPi); },
          1},
         // A circle of radius 2.4 px whose first steps are whole turns but 0.3 rad:
         // their ends nearly meet, and only the midpoint off the chord tells.
@@ -83,11 +82,16 @@ std::vector<TraceCase> curves()
              return traceParametric([](double t) { return PlanePoint{0.06 * std::cos(t), 0.06 * std::sin(t)}; }, 0,
                                     kInitialSegments * (2 * kPi - 0.3), v);
          },
-         2.0, [](CurveTruth& t) { t.addCurve([](double s) { return at(0.06 * std::cos(s), 0.06 * std::sin(s)); }, 0, 2 * kPi); },
+         2.0,
+         [](CurveTruth& t) {
+             t.addCurve([](double s) { return at(0.06 * std::cos(s), 0.06 * std::sin(s)); }, 0, 2 * kPi);
+         },
          1},
         // r = √(cos 2θ) is undefined where cos 2θ < 0: two loops, each ending at the origin.
         {"Lemniscate",
-         [](const ExplorerView& v) { return tracePolar([](double t) { return std::sqrt(std::cos(2 * t)); }, 0, 2 * kPi, v); },
+         [](const ExplorerView& v) {
+             return tracePolar([](double t) { return std::sqrt(std::cos(2 * t)); }, 0, 2 * kPi, v);
+         },
          4.0,
          // Bernoulli's lemniscate (x² + y²)² = x² − y² by its rational parametrisation.
          [](CurveTruth& t) {

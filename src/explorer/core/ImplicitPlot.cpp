@@ -389,8 +389,9 @@ bool ImplicitPlot::crossesAtOnce(PixelSamples& s, bool continuous)
     }
     for (std::size_t k = 0; k < f.size(); ++k) {
         const std::size_t n = (k + 1) % f.size();
-        if (opposite(f[k], f[n]) && crossing(s.px + (k == 1 || k == 2), s.py + (k >= 2), f[k], s.px + (n == 1 || n == 2),
-                                             s.py + (n >= 2), f[n], continuous)) {
+        const auto u = [&](std::size_t c) { return s.px + (c == 1 || c == 2 ? 1.0 : 0.0); };
+        const auto v = [&](std::size_t c) { return s.py + (c >= 2 ? 1.0 : 0.0); };
+        if (opposite(f[k], f[n]) && crossing(u(k), v(k), f[k], u(n), v(n), f[n], continuous)) {
             return true;
         }
     }

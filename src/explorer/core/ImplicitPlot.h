@@ -94,7 +94,10 @@ public:
     int height() const { return height_; }
     // Row-major, width() × height() PixelKind values; row 0 is the top.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    PixelKind at(int x, int y) const { return static_cast<PixelKind>(pixels_[static_cast<std::size_t>(y) * width_ + x]); }
+    PixelKind at(int x, int y) const
+    {
+        return static_cast<PixelKind>(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+    }
 
     // Meaningful once finished().
     ViewProof proof() const;

@@ -379,25 +379,23 @@ BoxValue abs(const BoxValue& a)
     return BoxValue(boost::numeric::abs(a.range), a.defined, a.continuous);
 }
 
-BoxValue floor(const BoxValue& a)
+namespace {
+
+// floor and ceil rise with their argument, and jump where it crosses a whole number.
+BoxValue wholeSteps(const BoxValue& a, double (*round)(double))
 {
     if (a.defined == Defined::Nowhere) {
         return nowhere();
     }
-    const double lo = std::floor(a.range.lower());
-    const double hi = std::floor(a.range.upper());
+    const double lo = round(a.range.lower());
+    const double hi = round(a.range.upper());
     return finish(lo, hi, a.defined, a.continuous && lo == hi);
 }
 
-BoxValue ceil(const BoxValue& a)
-{
-    if (a.defined == Defined::Nowhere) {
-        return nowhere();
-    }
-    const double lo = std::ceil(a.range.lower());
-    const double hi = std::ceil(a.range.upper());
-    return finish(lo, hi, a.defined, a.continuous && lo == hi);
-}
+}  // namespace
+
+BoxValue floor(const BoxValue& a) { return wholeSteps(a, [](double v) { return std::floor(v); }); }
+BoxValue ceil(const BoxValue& a) { return wholeSteps(a, [](double v) { return std::ceil(v); }); }
 
 }  // namespace intervals
 }  // namespace molan::explorer

@@ -56,8 +56,14 @@ struct OutwardRounding {
     double sub_up(double a, double b) { return exactZeroOr(a - b, up); }
     double mul_down(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : down(a * b); }
     double mul_up(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : up(a * b); }
-    double div_down(double a, double b) { return b == 0.0 ? -std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : down(a / b); }
-    double div_up(double a, double b) { return b == 0.0 ? std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : up(a / b); }
+    double div_down(double a, double b)
+    {
+        return b == 0.0 ? -std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : down(a / b);
+    }
+    double div_up(double a, double b)
+    {
+        return b == 0.0 ? std::numeric_limits<double>::infinity() : a == 0.0 ? 0.0 : up(a / b);
+    }
     double sqrt_down(double a) { return a <= 0.0 ? 0.0 : std::max(0.0, down(std::sqrt(a))); }
     double sqrt_up(double a) { return a <= 0.0 ? 0.0 : up(std::sqrt(a)); }
     double median(double a, double b) { return a / 2.0 + b / 2.0; }
@@ -69,7 +75,8 @@ private:
 };
 
 using Interval = boost::numeric::interval<
-    double, boost::numeric::interval_lib::policies<OutwardRounding, boost::numeric::interval_lib::checking_base<double>>>;
+    double,
+    boost::numeric::interval_lib::policies<OutwardRounding, boost::numeric::interval_lib::checking_base<double>>>;
 
 // The value type and its steps live apart, found by argument-dependent
 // lookup, so that an unqualified sqrt(double) elsewhere never turns into one.
@@ -89,7 +96,8 @@ struct BoxValue {
     BoxValue() = default;
     // A constant; one that is not finite is undefined.
     BoxValue(double value)  // NOLINT: constants read as values
-        : range(std::isfinite(value) ? value : 0.0), defined(std::isfinite(value) ? Defined::Everywhere : Defined::Nowhere)
+        : range(std::isfinite(value) ? value : 0.0),
+          defined(std::isfinite(value) ? Defined::Everywhere : Defined::Nowhere)
     {
     }
     BoxValue(Interval r, Defined d = Defined::Everywhere, bool c = true) : range(r), defined(d), continuous(c) {}
