@@ -9,8 +9,6 @@
 namespace molan::explorer {
 namespace {
 
-// A zero's refined values must be this much smaller than the grid's around it.
-constexpr double kZeroShrink = 1e-3;
 // A turning value this small beside its neighbours touches zero.
 constexpr double kTouchRatio = 1e-9;
 // Key points of one function closer than this part of a grid step are one.
@@ -132,26 +130,25 @@ bool poleBeside(const RealFunction& f, double lo, double hi, double reach)
     return growsWithoutBound(f, lo, -1.0, reach) || growsWithoutBound(f, hi, 1.0, reach);
 }
 
-// A zero in the bracket, whose ends' values have opposite signs and are at
-// most gridSize: where bisection lands on 0, or narrows to neighbouring
-// doubles with values far below the grid's. Otherwise, with lookForPoles,
-// an asymptote when |f| grows there.
-void addSignChange(const Curve& c, const Grid& g, Bracket start, double gridSize, bool lookForPoles, Features& out)
+// A zero in the bracket, whose ends' values have opposite signs: where
+// bisection narrows to neighbouring doubles whose values are far below the
+// ends', or else lands on 0 or narrows to any values, if f is seen to cross
+// 0 there. Otherwise, with lookForPoles, an asymptote when |f| grows there.
+void addSignChange(const Curve& c, const Grid& g, Bracket start, bool lookForPoles, Features& out)
 {
     const Bracket b = bisectSignChange(c.f, start);
-    if (b.lo == b.hi) {
-        if (b.yLo == 0.0) {
-            if (isolatedZero(c.f, b.lo, g.spacing())) {
-                out.zeros.push_back(b.lo);
-            }
-        } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+    if (b.lo == b.hi && !isDefined(b.yLo)) {
+        if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
             out.asymptotes.push_back(b.lo);
         }
         return;
     }
-    if (std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kZeroShrink * gridSize) {
-        out.zeros.push_back(std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi);
-    } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+    const double x = std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi;
+    const double ends = std::min(std::abs(start.yLo), std::abs(start.yHi));
+    const bool resolved = b.lo != b.hi && std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kTouchRatio * ends;
+    if (resolved || crossesZero(c.f, start, x, g.spacing())) {
+        out.zeros.push_back(x);
+    } else if (b.lo != b.hi && lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
         out.asymptotes.push_back(std::abs(b.yLo) >= std::abs(b.yHi) ? b.lo : b.hi);
     }
 }
@@ -165,8 +162,7 @@ void addSignChanges(const Curve& c, const Grid& g, bool lookForPoles, Features& 
         }
     }
     for (const int i : nearestMiddle(std::move(brackets), g)) {
-        const double gridSize = std::max(std::abs(c.ys[i]), std::abs(c.ys[i + 1]));
-        addSignChange(c, g, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]}, gridSize, lookForPoles, out);
+        addSignChange(c, g, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]}, lookForPoles, out);
     }
 }
 
@@ -206,7 +202,7 @@ void addCrossingsBesidePole(const Curve& c, const Grid& g, double pole, Features
         if (isDefined(besideY) && signsDiffer(besideY, sampleY)) {
             const Bracket b =
                 dir > 0.0 ? Bracket{beside, sampleX, besideY, sampleY} : Bracket{sampleX, beside, sampleY, besideY};
-            addSignChange(c, g, b, std::abs(sampleY), false, out);
+            addSignChange(c, g, b, false, out);
         }
     }
 }
@@ -325,7 +321,7 @@ void addEdge(const Curve& c, double edge, double dir, const Grid& g, int neighbo
     if (isDefined(y) && signsDiffer(y, sampleY)) {
         const double sampleX = g.x(neighbour);
         const Bracket b = dir < 0.0 ? Bracket{sampleX, edge, sampleY, y} : Bracket{edge, sampleX, y, sampleY};
-        addSignChange(c, g, b, std::abs(sampleY), false, out);
+        addSignChange(c, g, b, false, out);
     }
     grows = growsWithoutBound(c.f, edge, dir, g.spacing());
 }
