@@ -65,16 +65,19 @@ struct Features {
     std::vector<double> asymptotes;
 };
 
-// At most grid.cap candidates, those whose grid x is nearest the middle.
-template <typename XOf>
-void keepNearestMiddle(std::vector<int>& indexes, const Grid& grid, XOf xOf)
+// At most grid.cap candidates, those whose grid x is nearest the middle;
+// the others count as unrefined brackets when they are ones.
+template <typename T, typename XOf>
+void keepNearestMiddle(std::vector<T>& candidates, const Grid& grid, XOf xOf, bool countLeftOut = true)
 {
-    if (static_cast<int>(indexes.size()) > grid.cap) {
+    if (static_cast<int>(candidates.size()) > grid.cap) {
         const double mid = grid.middle();
-        std::nth_element(indexes.begin(), indexes.begin() + grid.cap, indexes.end(),
-                         [&](int a, int b) { return std::abs(xOf(a) - mid) < std::abs(xOf(b) - mid); });
-        *grid.skipped += static_cast<int>(indexes.size()) - grid.cap;
-        indexes.resize(grid.cap);
+        std::nth_element(candidates.begin(), candidates.begin() + grid.cap, candidates.end(),
+                         [&](const T& a, const T& b) { return std::abs(xOf(a) - mid) < std::abs(xOf(b) - mid); });
+        if (countLeftOut) {
+            *grid.skipped += static_cast<int>(candidates.size()) - grid.cap;
+        }
+        candidates.resize(grid.cap);
     }
 }
 
@@ -423,7 +426,7 @@ void addOwnPoints(const ExploredFunction& fn, const Features& found, const Grid&
 // x + 1 everywhere but at 1), meet there on the whole stretch, not at points:
 // those samples of their difference count as undefined.
 void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA, const ExploredFunction& b,
-                      const std::vector<double>& ysB, const std::vector<double>& poles, const Grid& g,
+                      const std::vector<double>& ysB, std::vector<double> poles, const Grid& g,
                       std::vector<KeyPoint>& out)
 {
     const RealFunction gap = [&](double x) { return a.value(x) - b.value(x); };
@@ -440,6 +443,8 @@ void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA,
             gaps[i] = std::numeric_limits<double>::quiet_NaN();
         }
     }
+    // Beside many poles (tan 40x) only those nearest the middle are searched, as sign changes are.
+    keepNearestMiddle(poles, g, [](double x) { return x; }, false);
     Features found = featuresOf({gap, gaps, size}, g, false, poles);
     for (const double x : found.zeros) {
         const double y = a.value(x);
@@ -493,7 +498,7 @@ std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functio
         for (std::size_t b = a + 1; b < functions.size(); ++b) {
             std::vector<double> either = poles[a];
             either.insert(either.end(), poles[b].begin(), poles[b].end());
-            addIntersections(functions[a], samples[a], functions[b], samples[b], either, grid, points);
+            addIntersections(functions[a], samples[a], functions[b], samples[b], std::move(either), grid, points);
         }
     }
     if (unrefined) {
