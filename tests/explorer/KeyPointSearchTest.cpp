@@ -85,6 +85,7 @@ double pythagoras(double x) { return std::sin(x) * std::sin(x) + std::cos(x) * s
 // x + 1 but at 1, where it is 0/0.
 double holeAtOne(double x) { return (x * x - 1.0) / (x - 1.0); }
 double xPlusOne(double x) { return x + 1.0; }
+double two(double) { return 2.0; }
 double reciprocal(double x) { return 1.0 / x; }
 double reciprocalMinus1000(double x) { return 1.0 / x - 1000.0; }
 double thousand(double) { return 1000.0; }
@@ -162,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (x² − 1)/(x − 1) is x + 1 wherever it has a value: no isolated intersections.
         KeyPointCase{"rows_coinciding_up_to_rounding", {holeAtOne, xPlusOne}, -10.0, 10.0,
                      {"y₁ 零点 (−1, 0)", "y₁ 与y轴交点 (0, 1)", "y₂ 零点 (−1, 0)", "y₂ 与y轴交点 (0, 1)"}},
+        // x + 1 = 2 only at 1, where (x² − 1)/(x − 1) has no value; rounding
+        // noise near that hole changes the difference's sign at points beside it.
+        KeyPointCase{"no_intersection_at_a_hole", {holeAtOne, two}, -9.3, 10.1,
+                     {"y₁ 零点 (−1, 0)", "y₁ 与y轴交点 (0, 1)", "y₂ 与y轴交点 (0, 2)"}},
         // 1/x = 1000 at 0.001, between the pole and the first sample (0.02).
         KeyPointCase{"zero_between_pole_and_sample", {reciprocalMinus1000}, -10.0, 10.0,
                      {"y₁ 渐近线 x = 0", "y₁ 零点 (0.001, 0)"}},

@@ -9,8 +9,6 @@
 namespace molan::explorer {
 namespace {
 
-// A zero's refined values must be this much smaller than the grid's around it.
-constexpr double kZeroShrink = 1e-3;
 // A turning value this small beside its neighbours touches zero.
 constexpr double kTouchRatio = 1e-9;
 // Key points of one function closer than this part of a grid step are one.
@@ -67,16 +65,19 @@ struct Features {
     std::vector<double> asymptotes;
 };
 
-// At most grid.cap candidates, those whose grid x is nearest the middle.
-template <typename XOf>
-void keepNearestMiddle(std::vector<int>& indexes, const Grid& grid, XOf xOf)
+// At most grid.cap candidates, those whose grid x is nearest the middle;
+// the others count as unrefined brackets when they are ones.
+template <typename T, typename XOf>
+void keepNearestMiddle(std::vector<T>& candidates, const Grid& grid, XOf xOf, bool countLeftOut = true)
 {
-    if (static_cast<int>(indexes.size()) > grid.cap) {
+    if (static_cast<int>(candidates.size()) > grid.cap) {
         const double mid = grid.middle();
-        std::nth_element(indexes.begin(), indexes.begin() + grid.cap, indexes.end(),
-                         [&](int a, int b) { return std::abs(xOf(a) - mid) < std::abs(xOf(b) - mid); });
-        *grid.skipped += static_cast<int>(indexes.size()) - grid.cap;
-        indexes.resize(grid.cap);
+        std::nth_element(candidates.begin(), candidates.begin() + grid.cap, candidates.end(),
+                         [&](const T& a, const T& b) { return std::abs(xOf(a) - mid) < std::abs(xOf(b) - mid); });
+        if (countLeftOut) {
+            *grid.skipped += static_cast<int>(candidates.size()) - grid.cap;
+        }
+        candidates.resize(grid.cap);
     }
 }
 
@@ -132,26 +133,25 @@ bool poleBeside(const RealFunction& f, double lo, double hi, double reach)
     return growsWithoutBound(f, lo, -1.0, reach) || growsWithoutBound(f, hi, 1.0, reach);
 }
 
-// A zero in the bracket, whose ends' values have opposite signs and are at
-// most gridSize: where bisection lands on 0, or narrows to neighbouring
-// doubles with values far below the grid's. Otherwise, with lookForPoles,
-// an asymptote when |f| grows there.
-void addSignChange(const Curve& c, const Grid& g, Bracket start, double gridSize, bool lookForPoles, Features& out)
+// A zero in the bracket, whose ends' values have opposite signs: where
+// bisection narrows to neighbouring doubles whose values are far below the
+// ends', or else lands on 0 or narrows to any values, if f is seen to cross
+// 0 there. Otherwise, with lookForPoles, an asymptote when |f| grows there.
+void addSignChange(const Curve& c, const Grid& g, Bracket start, bool lookForPoles, Features& out)
 {
     const Bracket b = bisectSignChange(c.f, start);
-    if (b.lo == b.hi) {
-        if (b.yLo == 0.0) {
-            if (isolatedZero(c.f, b.lo, g.spacing())) {
-                out.zeros.push_back(b.lo);
-            }
-        } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+    if (b.lo == b.hi && !isDefined(b.yLo)) {
+        if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
             out.asymptotes.push_back(b.lo);
         }
         return;
     }
-    if (std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kZeroShrink * gridSize) {
-        out.zeros.push_back(std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi);
-    } else if (lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
+    const double x = std::abs(b.yLo) <= std::abs(b.yHi) ? b.lo : b.hi;
+    const double ends = std::min(std::abs(start.yLo), std::abs(start.yHi));
+    const bool resolved = b.lo != b.hi && std::max(std::abs(b.yLo), std::abs(b.yHi)) <= kTouchRatio * ends;
+    if (resolved || crossesZero(c.f, start, x, g.spacing())) {
+        out.zeros.push_back(x);
+    } else if (b.lo != b.hi && lookForPoles && poleBeside(c.f, b.lo, b.hi, g.spacing())) {
         out.asymptotes.push_back(std::abs(b.yLo) >= std::abs(b.yHi) ? b.lo : b.hi);
     }
 }
@@ -165,8 +165,7 @@ void addSignChanges(const Curve& c, const Grid& g, bool lookForPoles, Features& 
         }
     }
     for (const int i : nearestMiddle(std::move(brackets), g)) {
-        const double gridSize = std::max(std::abs(c.ys[i]), std::abs(c.ys[i + 1]));
-        addSignChange(c, g, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]}, gridSize, lookForPoles, out);
+        addSignChange(c, g, {g.x(i), g.x(i + 1), c.ys[i], c.ys[i + 1]}, lookForPoles, out);
     }
 }
 
@@ -206,7 +205,7 @@ void addCrossingsBesidePole(const Curve& c, const Grid& g, double pole, Features
         if (isDefined(besideY) && signsDiffer(besideY, sampleY)) {
             const Bracket b =
                 dir > 0.0 ? Bracket{beside, sampleX, besideY, sampleY} : Bracket{sampleX, beside, sampleY, besideY};
-            addSignChange(c, g, b, std::abs(sampleY), false, out);
+            addSignChange(c, g, b, false, out);
         }
     }
 }
@@ -325,7 +324,7 @@ void addEdge(const Curve& c, double edge, double dir, const Grid& g, int neighbo
     if (isDefined(y) && signsDiffer(y, sampleY)) {
         const double sampleX = g.x(neighbour);
         const Bracket b = dir < 0.0 ? Bracket{sampleX, edge, sampleY, y} : Bracket{edge, sampleX, y, sampleY};
-        addSignChange(c, g, b, std::abs(sampleY), false, out);
+        addSignChange(c, g, b, false, out);
     }
     grows = growsWithoutBound(c.f, edge, dir, g.spacing());
 }
@@ -427,7 +426,7 @@ void addOwnPoints(const ExploredFunction& fn, const Features& found, const Grid&
 // x + 1 everywhere but at 1), meet there on the whole stretch, not at points:
 // those samples of their difference count as undefined.
 void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA, const ExploredFunction& b,
-                      const std::vector<double>& ysB, const std::vector<double>& poles, const Grid& g,
+                      const std::vector<double>& ysB, std::vector<double> poles, const Grid& g,
                       std::vector<KeyPoint>& out)
 {
     const RealFunction gap = [&](double x) { return a.value(x) - b.value(x); };
@@ -444,6 +443,8 @@ void addIntersections(const ExploredFunction& a, const std::vector<double>& ysA,
             gaps[i] = std::numeric_limits<double>::quiet_NaN();
         }
     }
+    // Beside many poles (tan 40x) only those nearest the middle are searched, as sign changes are.
+    keepNearestMiddle(poles, g, [](double x) { return x; }, false);
     Features found = featuresOf({gap, gaps, size}, g, false, poles);
     for (const double x : found.zeros) {
         const double y = a.value(x);
@@ -497,7 +498,7 @@ std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functio
         for (std::size_t b = a + 1; b < functions.size(); ++b) {
             std::vector<double> either = poles[a];
             either.insert(either.end(), poles[b].begin(), poles[b].end());
-            addIntersections(functions[a], samples[a], functions[b], samples[b], either, grid, points);
+            addIntersections(functions[a], samples[a], functions[b], samples[b], std::move(either), grid, points);
         }
     }
     if (unrefined) {

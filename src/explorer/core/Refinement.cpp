@@ -15,9 +15,16 @@ constexpr int kProbeDecades = 16;
 constexpr int kFewestProbes = 6;
 constexpr double kProbeUlps = 64.0;
 constexpr int kMaxWidenings = 12;
-constexpr int kIsolationDecades = 4;
+// A zero is told from rounding noise on points down to this part of its scale:
+// a well computed f is far above the noise there, while near a hole such as
+// (x² − 1)/(x − 1) − 2's at 1 noise swamps it.
+constexpr double kResolution = 1e-12;
+// f must have shown this many values beside a zero before it may vanish.
+constexpr int kFewestResolved = 3;
+// Powers of ten up to this are whole doubles, so n / 10^k rounds once.
+constexpr double kExactPowerOfTen = 1e22;
 // Turns this part of their scale apart are one.
-constexpr double kSameTurn = 1e-13;
+constexpr double kSameTurn = 1e-11;
 constexpr int kMaxFalsePositionSteps = 60;
 constexpr double kSettledSlope = 1e-10;
 constexpr double kNoTurn = std::numeric_limits<double>::quiet_NaN();
@@ -218,29 +225,87 @@ bool growsWithoutBound(const RealFunction& f, double x, double dir, double reach
     return lastRise >= 0.5 * firstRise;
 }
 
+namespace {
+
+// How f behaves approaching x from the side dir, through points a tenth
+// nearer each time from reach away down to kResolution of x's scale (noise
+// near a hole spans little more than a decade, so no coarser steps).
+struct Approach {
+    bool falls = true;      // |f| shrinks at every point and keeps one sign
+    double sign = 0.0;      // f's sign on that side
+    bool flat = false;      // f is 0 already within kFewestResolved points
+    double roundsTo0 = 0.0; // how far from x f rounds to 0 for good (0: nowhere seen)
+};
+
+Approach approach(const RealFunction& f, double x, double dir, double reach)
+{
+    Approach a;
+    const double nearest = std::max(kResolution * std::max(std::abs(x), std::abs(reach)), kProbeUlps * ulpOf(x));
+    double previous = HUGE_VAL;
+    int seen = 0;
+    for (double distance = std::abs(reach) / 10.0; distance >= nearest; distance /= 10.0, ++seen) {
+        const double y = f(x + dir * distance);
+        if (y == 0.0) {
+            // f rounds to 0 here for good (sin x − tan x near 0, once the
+            // two round alike) or is 0 on a stretch; rounding noise that
+            // happens to give 0 is not 0 a step nearer.
+            a.flat = seen < kFewestResolved;
+            a.falls = a.falls && f(x + dir * distance / 10.0) == 0.0;
+            a.roundsTo0 = distance * 10.0;
+            return a;
+        }
+        if (!isDefined(y) || !(std::abs(y) < previous) || a.sign * y < 0.0) {
+            a.falls = false;
+        }
+        previous = std::abs(y);
+        a.sign = y;
+    }
+    return a;
+}
+
+// The number with the fewest decimals in [lo, hi] (lo < hi), as the double a
+// typed text of it gives.
+double fewestDecimals(double lo, double hi)
+{
+    for (double step = std::pow(10.0, std::ceil(std::log10(hi - lo))); step > 0.0; step /= 10.0) {
+        const double perUnit = std::round(1.0 / step);  // 10^k for a step of 10^−k
+        if (step < 1.0 && perUnit > kExactPowerOfTen) {
+            break;
+        }
+        const double candidate = step >= 1.0 ? std::ceil(lo / step) * step : std::ceil(lo * perUnit) / perUnit;
+        if (candidate >= lo && candidate <= hi) {
+            return candidate;
+        }
+    }
+    return lo + (hi - lo) / 2.0;
+}
+
+// Where f rounds to 0 on both sides of x, the zero lies somewhere on that
+// stretch; when f has no value at the stretch's simplest number, it is a
+// hole there ((x² − 1)/(x − 1) − 2 rounds to 0 around 1), not a zero.
+bool holeWhereRoundedTo0(const RealFunction& f, double x, const Approach& left, const Approach& right)
+{
+    if (left.roundsTo0 == 0.0 && right.roundsTo0 == 0.0) {
+        return false;
+    }
+    return !isDefined(f(fewestDecimals(x - left.roundsTo0, x + right.roundsTo0)));
+}
+
+}  // namespace
+
 bool isolatedZero(const RealFunction& f, double x, double reach)
 {
-    bool falls = false;
-    for (const double dir : {-1.0, 1.0}) {
-        double previous = HUGE_VAL;
-        double sign = 0.0;
-        bool falling = true;
-        double distance = std::abs(reach);
-        for (int decade = 0; decade < kIsolationDecades; ++decade) {
-            distance = std::max(distance / 10.0, kProbeUlps * ulpOf(x));
-            const double y = f(x + dir * distance);
-            if (decade + 1 == kIsolationDecades && y == 0.0) {
-                return false;  // 0 right beside x: a flat stretch
-            }
-            if (!isDefined(y) || !(std::abs(y) < previous) || sign * y < 0.0) {
-                falling = false;
-            }
-            previous = std::abs(y);
-            sign = y;
-        }
-        falls = falls || falling;
-    }
-    return falls;
+    const Approach left = approach(f, x, -1.0, reach);
+    const Approach right = approach(f, x, 1.0, reach);
+    return !left.flat && !right.flat && (left.falls || right.falls) && !holeWhereRoundedTo0(f, x, left, right);
+}
+
+bool crossesZero(const RealFunction& f, const Bracket& around, double x, double reach)
+{
+    const Approach left = approach(f, x, -1.0, std::min(reach, x - around.lo));
+    const Approach right = approach(f, x, 1.0, std::min(reach, around.hi - x));
+    return left.falls && right.falls && !left.flat && !right.flat && !signsDiffer(left.sign, around.yLo) &&
+           !signsDiffer(right.sign, around.yHi) && !holeWhereRoundedTo0(f, x, left, right);
 }
 
 }  // namespace molan::explorer

@@ -46,9 +46,17 @@ bool growsWithoutBound(const RealFunction& f, double x, double dir, double reach
 
 // Whether x, where f is 0, is a zero of its own: f is not 0 right beside it on
 // either side (floor x is 0 on a whole stretch), and on at least one side f
-// keeps its sign and falls toward 0 as x is approached from reach away, which
-// rounding noise (of two rows that coincide) does not, nor a limit other
-// than 0 (sin x / x beside 0).
+// keeps its sign and falls toward 0 all the way from reach away down to
+// 10⁻¹² of x's scale, or until it rounds to 0 for good (sin x − tan x
+// near 0). Rounding noise does not fall so (two rows that coincide), nor does
+// a limit other than 0 (sin x / x beside 0); and where f rounds to 0 around a
+// hole ((x² − 1)/(x − 1) − 2 around 1) the hole is no zero.
 bool isolatedZero(const RealFunction& f, double x, double reach);
+
+// Whether f crosses 0 at x, found between around's ends (yLo and yHi of
+// opposite signs): on both sides, up to reach away or to the end, f keeps that
+// end's sign and falls toward 0 as above. Bisecting the sign changes that
+// rounding noise makes ends at no such point.
+bool crossesZero(const RealFunction& f, const Bracket& around, double x, double reach);
 
 }  // namespace molan::explorer
