@@ -1,6 +1,8 @@
-// map_timer CAPTION PROGRAM [ARGS...]: starts PROGRAM and prints the
-// milliseconds from the fork until the X server maps a top-level window
-// captioned CAPTION, then stops the program. Listening on the root window
+// startup_map_timer CAPTION PROGRAM [ARGS...]: starts PROGRAM, waits until the
+// X server maps a top-level window captioned CAPTION, stops the program and
+// prints two numbers: the milliseconds from the fork to the map, and the
+// milliseconds of CPU the program's threads had used by then (less swayed
+// than the first by other work on the machine). Listening on the root window
 // for MapNotify costs the program nothing, unlike polling with xwininfo.
 #include <xcb/xcb.h>
 
@@ -9,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +47,23 @@ std::string windowName(xcb_connection_t* connection, xcb_window_t window)
 
 // The program runs in a process group of its own, so that a wrapper such as
 // strace or perf ends with it.
+// The CPU time of every thread of the process so far, from the scheduler's
+// own count (nanoseconds, first field of each schedstat).
+double cpuMilliseconds(pid_t process)
+{
+    double nanoseconds = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running) {
+            nanoseconds += running;
+        }
+    }
+    return nanoseconds / 1e6;
+}
+
 void stop(pid_t child)
 {
     kill(-child, SIGTERM);
@@ -95,8 +116,9 @@ int main(int argc, char* argv[])
                 continue;
             }
             const auto elapsed = std::chrono::steady_clock::now() - start;
+            const double cpu = cpuMilliseconds(child);
             if (windowName(connection, window) == caption) {
-                std::printf("%.2f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+                std::printf("%.2f %.2f\n", std::chrono::duration<double, std::milli>(elapsed).count(), cpu);
                 stop(child);
                 xcb_disconnect(connection);
                 return 0;

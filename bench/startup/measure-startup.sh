@@ -2,7 +2,7 @@
 # Start-up of molan against an empty Qt window of the calculator's size:
 # launch to the window mapped, under a private Xvfb, the two programs taking
 # turns (after one untimed run each to warm the caches), median of each and
-# their ratio.
+# their ratio; and the same for the CPU time each had used by then.
 #   bench/startup/measure-startup.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR (default build/release) is configured with -DMOLAN_BENCH=ON,
 # best as a Release build.
@@ -48,11 +48,18 @@ for _ in $(seq "$runs"); do
   timed startup-empty-window "$empty" >>"$workdir/empty"
 done
 
+# median FILE COLUMN
 median() {
-  sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  awk -v c="$2" '{ print $c }' "$1" | sort -n |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-program_ms=$(median "$workdir/program")
-empty_ms=$(median "$workdir/empty")
-echo "molan:        $program_ms ms (median of $runs)"
-echo "empty window: $empty_ms ms (median of $runs)"
-awk -v p="$program_ms" -v e="$empty_ms" 'BEGIN { printf "ratio:        %.2f\n", p / e }'
+report() {
+  program_ms=$(median "$workdir/program" "$2")
+  empty_ms=$(median "$workdir/empty" "$2")
+  awk -v what="$1" -v p="$program_ms" -v e="$empty_ms" \
+    'BEGIN { printf "%-22s molan %7.2f ms   empty window %7.2f ms   ratio %.2f\n", what, p, e, p / e }'
+}
+echo "median of $runs launches each:"
+report "launch to mapped" 1
+# The CPU the program used by then, less swayed by other work on the machine.
+report "CPU used until mapped" 2
