@@ -81,9 +81,7 @@ void setFaceColor(QWidget* control, const QColor& color)
 {
     if (qobject_cast<QPushButton*>(control) != nullptr) {
         // A style sheet is the only portable way to colour a button face.
-        control->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a7a7a; }"
-                                              "QPushButton:pressed { border: 2px inset #7a7a7a; }")
-                                   .arg(color.name()));
+        control->setStyleSheet(buttonFaceRules(QStringLiteral("QPushButton"), color));
         return;
     }
     QPalette palette = control->palette();
@@ -91,6 +89,13 @@ void setFaceColor(QWidget* control, const QColor& color)
     palette.setColor(QPalette::Base, color);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+QString buttonFaceRules(const QString& selector, const QColor& color)
+{
+    return QStringLiteral("%1 { background-color: %2; border: 1px solid #7a7a7a; }"
+                          "%1:pressed { border: 2px inset #7a7a7a; }")
+        .arg(selector, color.name());
 }
 
 void setTextColor(QWidget* control, const QColor& color)

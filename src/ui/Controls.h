@@ -45,6 +45,9 @@ QString withLineFeeds(const QString& crLfText);
 // Face colour of a button (kept with a visible border) or background of any
 // other control.
 void setFaceColor(QWidget* control, const QColor& color);
+// The style sheet rules setFaceColor gives a button, for the buttons the
+// selector names (such as QPushButton[face="orange"]).
+QString buttonFaceRules(const QString& selector, const QColor& color);
 void setTextColor(QWidget* control, const QColor& color);
 
 }  // namespace molan::ui

@@ -15,7 +15,10 @@ void installWindowKeys(QWidget* window, Navigation& navigation)
         if (*windowKey(kind) == u'\0') {
             continue;
         }
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromUtf16(windowKey(kind))), window);
+        // Read as written; the native form would look the modifier names up
+        // in the translations at every window's start.
+        auto* shortcut =
+            new QShortcut(QKeySequence(QString::fromUtf16(windowKey(kind)), QKeySequence::PortableText), window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window, [&navigation, kind] { navigation.showWindow(kind); });
     }

@@ -140,9 +140,16 @@ TEST(Keypad, DisplayAndKeysWearTheirColoursAndFonts)
         EXPECT_EQ(f.pointSize(), font.points);
         EXPECT_EQ(f.bold(), font.bold);
     }
-    EXPECT_TRUE(child(window, u"Command12"_qs)->styleSheet().contains(QColor(255, 192, 128).name()));
-    EXPECT_TRUE(child(window, u"Command14"_qs)->styleSheet().contains(QColor(0, 64, 64).name()));
-    EXPECT_FALSE(child(window, u"Command46"_qs)->styleSheet().contains(u"QPushButton {"_qs)) << "standard face";
+    // The face as painted, just inside the key's frame.
+    const auto face = [&](const char16_t* name) {
+        return child(window, QString::fromUtf16(name))->grab().toImage().pixelColor(3, 3);
+    };
+    EXPECT_EQ(face(u"Command12"), QColor(255, 192, 128));
+    EXPECT_EQ(face(u"Command14"), QColor(0, 64, 64));
+    EXPECT_EQ(face(u"Command39"), QColor(227, 227, 227));
+    for (const QColor& painted : {QColor(255, 192, 128), QColor(0, 64, 64), QColor(227, 227, 227)}) {
+        EXPECT_NE(face(u"Command46"), painted) << "standard face";
+    }
 }
 
 // The focused key wears a thick frame that stands out on its face: black on

@@ -65,7 +65,9 @@ void DisplayLabel::changeEvent(QEvent* event)
 
 void DisplayLabel::keepEndInView()
 {
-    const qreal hidden = textHeight(width()) - height();
+    // No text has no line out of view, and is not laid out: that would load
+    // the fonts while the window is being built rather than when it is painted.
+    const qreal hidden = text().isEmpty() ? 0.0 : textHeight(width()) - height();
     const int top = hidden > 0 ? -static_cast<int>(std::ceil(hidden)) : 0;
     if (contentsMargins().top() != top) {
         setContentsMargins(0, top, 0, 0);

@@ -47,34 +47,51 @@ QFont keyFont(KeyFont font)
     return {};
 }
 
-// The keyboard focus shows as a thick frame in a colour that stands out on
-// the key's face: black on the light faces, yellow on the dark teal one.
-QString focusFrame(const QColor& frame)
+// Each face is one value of this property on its keys, picked out by the
+// window's style sheet.
+const char* const kFaceProperty = "keyFace";
+
+QString faceSelector(KeyFace face)
 {
-    return QStringLiteral("QPushButton:focus { border: 3px solid %1; }").arg(frame.name());
+    return QStringLiteral("QPushButton[%1=\"%2\"]").arg(QLatin1String(kFaceProperty)).arg(static_cast<int>(face));
 }
 
-void paintFace(QPushButton* key, KeyFace face)
+// The keyboard focus shows as a thick frame in a colour that stands out on
+// the key's face: black on the light faces, yellow on the dark teal one.
+QString focusFrame(const QString& selector, const QColor& frame)
 {
+    return QStringLiteral("%1:focus { border: 3px solid %2; }").arg(selector, frame.name());
+}
+
+QString faceRules(KeyFace face)
+{
+    const QString key = faceSelector(face);
     switch (face) {
     case KeyFace::LightOrange:
-        ui::setFaceColor(key, kLightOrange);
-        break;
+        return ui::buttonFaceRules(key, kLightOrange) + focusFrame(key, Qt::black);
     case KeyFace::DarkTeal:
-        ui::setFaceColor(key, kDarkTeal);
         // Black on dark teal is unreadable.
-        key->setStyleSheet(key->styleSheet() + QStringLiteral("QPushButton { color: white; }") +
-                           focusFrame(kFocusOnDark));
-        return;
+        return ui::buttonFaceRules(key, kDarkTeal) + key + QStringLiteral(" { color: white; }") +
+               focusFrame(key, kFocusOnDark);
     case KeyFace::Light3D:
-        ui::setFaceColor(key, kLight3DFace);
-        break;
+        return ui::buttonFaceRules(key, kLight3DFace) + focusFrame(key, Qt::black);
     case KeyFace::Standard:
         // A frame replaces the platform's look; the face keeps its colour.
-        key->setStyleSheet(QStringLiteral("QPushButton:focus { background-color: palette(button); }"));
-        break;
+        return key + QStringLiteral(":focus { background-color: palette(button); }") + focusFrame(key, Qt::black);
     }
-    key->setStyleSheet(key->styleSheet() + focusFrame(Qt::black));
+    return {};
+}
+
+// The faces as one style sheet on the window: Qt parses it once and the keys
+// share one style, where a sheet on each key costs a parse and a style object
+// apiece at start-up.
+QString keypadStyleSheet()
+{
+    QString sheet;
+    for (const KeyFace face : {KeyFace::LightOrange, KeyFace::DarkTeal, KeyFace::Standard, KeyFace::Light3D}) {
+        sheet += faceRules(face);
+    }
+    return sheet;
 }
 
 }  // namespace
@@ -120,10 +137,11 @@ void JsqWindow::buildKeypad()
         QPushButton* key =
             ui::addButton(this, QString::fromUtf16(row.key.control), QString::fromUtf16(row.key.caption), keyBox(row.key));
         key->setFont(keyFont(row.key.font));
-        paintFace(key, row.key.face);
+        key->setProperty(kFaceProperty, static_cast<int>(row.key.face));
         key->setToolTip(keyboardHint(row.key.keyboard));
         connect(key, &QPushButton::clicked, this, row.handler);
     }
+    setStyleSheet(keypadStyleSheet());
 }
 
 void JsqWindow::setDisplay(const QString& display)
