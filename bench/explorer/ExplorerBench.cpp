@@ -76,11 +76,29 @@ void FastWavesUpdate(benchmark::State& state)
     state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
 }
 
+// Rows of every kind that meet one another: the curves and pictures, and
+// the meeting points of each pair (two equations by intervals and Newton).
+void MixedKindsUpdate(benchmark::State& state)
+{
+    ExplorerScene scene;
+    scene.setRows({QStringLiteral("x^2+y^2=4"), QStringLiteral("x^2/9+y^2/2=1"), QStringLiteral("x*y=1"),
+                   QStringLiteral("x=2cos(t), y=sin(t)"), QStringLiteral("r=1+cos(θ)"), QStringLiteral("x^2-2"),
+                   QStringLiteral("sin x")});
+    ExplorerView view(1000, 700);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        benchmark::DoNotOptimize(scene.keyPoints().data());
+    }
+    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+}
+
 }  // namespace
 
 BENCHMARK(FastWavesUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdateAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixedKindsUpdate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace molan::explorer {
 namespace {
 
@@ -73,6 +79,12 @@ TEST_F(Scene, ViewsWithNothingOrEverythingSaySo)
 {
     EXPECT_EQ(show(QStringLiteral("x^2+y^2=-1")).readingLine, QStringLiteral("读作 x² + y² = −1（在当前范围内没有图像）"));
     EXPECT_EQ(show(QStringLiteral("x^2+y^2>=-1")).readingLine, QStringLiteral("读作 x² + y² ≥ −1（恒成立）"));
+    // Intervals cannot prove these; exact algebra does, and the whole view is shaded.
+    for (const char16_t* everywhere : {u"x^2-2x*y+y^2>=0", u"(x+y)^2=x^2+2x*y+y^2"}) {
+        const SceneRow& row = show(QString::fromUtf16(everywhere));
+        EXPECT_TRUE(row.readingLine.endsWith(QStringLiteral("（恒成立）"))) << row.readingLine.toStdString();
+        EXPECT_EQ(pixelsOf(row, PixelKind::Inside), 1000 * 700);
+    }
 }
 
 TEST_F(Scene, ParametricAndPolarRowsFollowTheirRanges)
@@ -105,6 +117,46 @@ TEST_F(Scene, FunctionRowsStayAsTheyWere)
     EXPECT_EQ(row.readingLine, QStringLiteral("读作 y = x² − 2"));
     EXPECT_EQ(row.picture, nullptr);
     EXPECT_FALSE(row.curve.empty());
+}
+
+struct MeetingCase {
+    const char16_t* first;
+    const char16_t* second;
+    std::vector<std::pair<double, double>> points;  // worked by hand, by x then y
+};
+
+TEST_F(Scene, RowsOfDifferentKindsMeetWhereWorkedByHand)
+{
+    const double h = std::sqrt(0.5);
+    const std::vector<MeetingCase> cases = {
+        {u"y=x", u"x^2+y^2=2", {{-1, -1}, {1, 1}}},
+        {u"x=cos(t), y=sin(t)", u"y=0", {{-1, 0}, {1, 0}}},  // the closed curve's two ends are one point
+        {u"y=2", u"x^2+y^2=4", {{0, 2}}},                     // a touching line
+        {u"r=1", u"x=1/2", {{0.5, -std::sqrt(0.75)}, {0.5, std::sqrt(0.75)}}},
+        {u"x^2+y^2=2", u"x^2-y^2=0", {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}},
+        {u"x=t, y=t", u"x=cos(t), y=sin(t)", {{h, h}}},  // 0 ≤ t ≤ 2π: not at (−h, −h)
+        {u"y=x^2", u"y>x", {}},                          // a region has no meeting points
+        {u"x^2+y^2=4", u"x^2+y^2=4", {}},                // one curve twice meets everywhere
+    };
+    for (const MeetingCase& c : cases) {
+        scene.setRows({QString::fromUtf16(c.first), QString::fromUtf16(c.second)});
+        scene.update(view);
+        std::vector<std::pair<double, double>> found;
+        for (const KeyPoint& p : scene.keyPoints()) {
+            if (p.kind == KeyPointKind::Intersection) {
+                EXPECT_EQ(p.row, 0);
+                EXPECT_EQ(p.otherRow, 1);
+                found.emplace_back(p.x, p.y);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        const std::string label = QString::fromUtf16(c.first).toStdString() + " & " + QString::fromUtf16(c.second).toStdString();
+        ASSERT_EQ(found.size(), c.points.size()) << label;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(found[i].first, c.points[i].first, 1e-9) << label;
+            EXPECT_NEAR(found[i].second, c.points[i].second, 1e-9) << label;
+        }
+    }
 }
 
 }  // namespace

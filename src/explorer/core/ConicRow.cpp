@@ -13,7 +13,9 @@ using Kind = formula::FormulaNode::Kind;
 // A polynomial in x and y: (power of x, power of y) → coefficient, no zeros kept.
 using Terms = std::map<std::pair<int, int>, Rational>;
 
-constexpr int kHighestDegree = 2;
+constexpr int kConicDegree = 2;
+// Products are expanded up to this degree; past it a row is no polynomial here.
+constexpr int kHighestDegree = 8;
 
 int degreeOf(const Terms& t)
 {
@@ -107,14 +109,16 @@ std::optional<Terms> termsOf(const formula::FormulaNode& node)
         return binary(node);
     case Kind::Power: {
         const formula::FormulaNode& exponent = *node.right;
-        if (exponent.kind != Kind::Number || (exponent.value != 1.0 && exponent.value != 2.0)) {
+        if (exponent.kind != Kind::Number || exponent.value != std::floor(exponent.value) || exponent.value < 1.0 ||
+            exponent.value > kHighestDegree) {
             return std::nullopt;
         }
-        const std::optional<Terms> base = termsOf(*node.left);
-        if (!base) {
-            return std::nullopt;
+        std::optional<Terms> power = termsOf(*node.left);
+        const std::optional<Terms> base = power;
+        for (int i = 1; power && i < static_cast<int>(exponent.value); ++i) {
+            power = product(*power, *base);
         }
-        return exponent.value == 1.0 ? base : product(*base, *base);
+        return power;
     }
     default:
         return std::nullopt;
@@ -127,11 +131,10 @@ Rational coefficient(const Terms& t, int xPower, int yPower)
     return found == t.end() ? Rational(0) : found->second;
 }
 
-}  // namespace
-
-std::optional<exact::ConicEquation> conicEquationOf(const formula::ReadRow& row)
+// One side minus the other, when both are polynomials in x and y with exact coefficients.
+std::optional<Terms> differenceOf(const formula::ReadRow& row)
 {
-    if (row.kind != formula::RowKind::Equation || !row.first.root || !row.second.root) {
+    if (!row.first.root || !row.second.root) {
         return std::nullopt;
     }
     const std::optional<Terms> left = termsOf(*row.first.root);
@@ -139,12 +142,98 @@ std::optional<exact::ConicEquation> conicEquationOf(const formula::ReadRow& row)
     if (!left || !right) {
         return std::nullopt;
     }
-    const Terms t = combined(*left, *right, -1);
-    if (degreeOf(t) != kHighestDegree) {
+    return combined(*left, *right, -1);
+}
+
+exact::ConicEquation conicOf(const Terms& t)
+{
+    return {coefficient(t, 2, 0), coefficient(t, 1, 1), coefficient(t, 0, 2),
+            coefficient(t, 1, 0), coefficient(t, 0, 1), coefficient(t, 0, 0)};
+}
+
+int signAt(const Terms& t, int x, int y)
+{
+    Rational sum(0);
+    for (const auto& [powers, c] : t) {
+        Rational term = c;
+        for (int i = 0; i < powers.first; ++i) {
+            term *= x;
+        }
+        for (int i = 0; i < powers.second; ++i) {
+            term *= y;
+        }
+        sum += term;
+    }
+    return sgn(sum);
+}
+
+// The sign a polynomial of the second degree keeps off its zeros, when it keeps one:
+// its zeros are no curve (none, one point, one double line), so it never crosses 0.
+std::optional<int> keptSign(const Terms& t)
+{
+    const std::optional<exact::ConicAnalysis> conic = exact::analyseConic(conicOf(t));
+    if (!conic || (conic->kind != exact::ConicKind::NoGraph && conic->kind != exact::ConicKind::OnePoint &&
+                   conic->kind != exact::ConicKind::OneLine)) {
         return std::nullopt;
     }
-    return exact::ConicEquation{coefficient(t, 2, 0), coefficient(t, 1, 1), coefficient(t, 0, 2),
-                                coefficient(t, 1, 0), coefficient(t, 0, 1), coefficient(t, 0, 0)};
+    // Of three points not on one line, one is off the zeros.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}}) {
+        if (const int sign = signAt(t, x, y); sign != 0) {
+            return sign;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<exact::ConicEquation> conicEquationOf(const formula::ReadRow& row)
+{
+    if (row.kind != formula::RowKind::Equation) {
+        return std::nullopt;
+    }
+    const std::optional<Terms> t = differenceOf(row);
+    if (!t || degreeOf(*t) != kConicDegree) {
+        return std::nullopt;
+    }
+    return conicOf(*t);
+}
+
+std::optional<bool> holdsEverywhere(const formula::ReadRow& row)
+{
+    if (row.kind != formula::RowKind::Equation && row.kind != formula::RowKind::Inequality) {
+        return std::nullopt;
+    }
+    std::optional<Terms> t = differenceOf(row);
+    if (!t) {
+        return std::nullopt;
+    }
+    if (row.kind == formula::RowKind::Equation) {
+        return t->empty();
+    }
+    using formula::Relation;
+    // Brought to t > 0 or t ≥ 0.
+    if (row.relation == Relation::Less || row.relation == Relation::LessEqual) {
+        *t = combined({}, *t, -1);
+    }
+    const bool strict = row.relation == Relation::Less || row.relation == Relation::Greater;
+    const int degree = degreeOf(*t);
+    if (degree == 0) {
+        const int sign = t->empty() ? 0 : sgn(t->begin()->second);
+        return sign > 0 || (sign == 0 && !strict);
+    }
+    if (degree % 2 == 1) {
+        return false;  // along some line it runs from −∞ to +∞
+    }
+    if (degree != kConicDegree) {
+        return std::nullopt;
+    }
+    const std::optional<int> sign = keptSign(*t);
+    if (!sign) {
+        return false;  // a curve of zeros that it crosses
+    }
+    const bool zeros = exact::analyseConic(conicOf(*t))->kind != exact::ConicKind::NoGraph;
+    return *sign > 0 && !(strict && zeros);
 }
 
 }  // namespace molan::explorer

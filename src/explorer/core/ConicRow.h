@@ -17,4 +17,15 @@ namespace molan::explorer {
 
 std::optional<exact::ConicEquation> conicEquationOf(const formula::ReadRow& row);
 
+// Whether an equation or inequality whose sides are polynomials with exact
+// coefficients holds at every point of the plane, decided in rationals:
+// an equation when its sides are the same polynomial, an inequality of
+// degree 0, 1 or 2 always. Nothing when not decided here (no polynomial, or
+// an inequality of even degree above 2).
+//
+//   (x+y)^2 = x^2+2x*y+y^2  -> true        x^2-2x*y+y^2 >= 0 -> true
+//   x^2+y^2 > 0             -> false (not at the origin)
+//   x^4+y^4 >= 0            -> nothing
+std::optional<bool> holdsEverywhere(const formula::ReadRow& row);
+
 }  // namespace molan::explorer

@@ -1,6 +1,7 @@
 #include "ExplorerScene.h"
 
 #include "ConicRow.h"
+#include "CurveCrossings.h"
 #include "ExactKeyPoints.h"
 #include "FormulaField.h"
 #include "ImplicitPlot.h"
@@ -35,6 +36,7 @@ struct ExplorerScene::Compiled {
     std::optional<formula::CompiledFormula> formula;  // a function row
     std::optional<ExactPlaces> exactPlaces;           // a function row that is a polynomial with exact coefficients
     std::optional<exact::ConicAnalysis> conic;        // an equation of the second degree
+    bool everywhere = false;                           // a polynomial relation exactly true at every point
     formula::ReadRow row;                              // any other kind
     std::optional<formula::CompiledFormula> first;
     std::optional<formula::CompiledFormula> second;
@@ -153,6 +155,7 @@ void ExplorerScene::read(std::size_t i)
         c.reading = QStringLiteral("还不能画：") + problem;
     } else if (row.kind == RowKind::Equation || row.kind == RowKind::Inequality) {
         c.field = std::make_unique<FormulaField>(c.row, *c.first, *c.second);
+        c.everywhere = holdsEverywhere(c.row).value_or(false);
         if (const std::optional<exact::ConicEquation> conic = conicEquationOf(c.row)) {
             c.conic = exact::analyseConic(*conic);
             row.conicLine = c.conic ? c.conic->text : QString();
@@ -192,6 +195,9 @@ void ExplorerScene::drawRow(std::size_t i, const ExplorerView& view)
     case RowKind::Equation:
     case RowKind::Inequality:
         c.picture = std::make_shared<ImplicitPlot>(*c.field, c.field->relation(), view);
+        if (c.everywhere) {
+            c.picture->holdEverywhere();
+        }
         c.picture->advance(kFirstPictureWork);
         row.picture = c.picture;
         break;
@@ -250,6 +256,8 @@ void ExplorerScene::update(const ExplorerView& view)
         functions.push_back({static_cast<int>(i), [f](double x) { return f->valueAt(x); }});
     }
     keyPoints_ = findKeyPoints(functions, r.xMin, r.xMax, view.widthPixels(), &keyPointsNotFound_);
+    std::vector<KeyPoint> crossings = findCrossings(crossingRows(), view);
+    keyPoints_.insert(keyPoints_.end(), crossings.begin(), crossings.end());
     addConicPoints(r);
     keyPoints_ = nearestCentreFirst(std::move(keyPoints_), r);
     exactPlaces_.assign(keyPoints_.size(), ExactPlace{});
@@ -259,6 +267,56 @@ void ExplorerScene::update(const ExplorerView& view)
         }
     }
     placeConicPoints();
+}
+
+// The shown rows as the search for their meeting points takes them; inequalities have none.
+std::vector<CrossingRow> ExplorerScene::crossingRows()
+{
+    std::vector<CrossingRow> out;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Compiled& c = *compiled_[i];
+        const SceneRow& row = rows_[i];
+        if (!row.shown || !row.readable) {
+            continue;
+        }
+        CrossingRow crossing;
+        crossing.row = static_cast<int>(i);
+        switch (row.kind) {
+        case RowKind::Function: {
+            formula::CompiledFormula* f = &*c.formula;
+            crossing.function = [f](double x) { return f->valueAt(x); };
+            break;
+        }
+        case RowKind::Parametric: {
+            formula::CompiledFormula* x = &*c.first;
+            formula::CompiledFormula* y = &*c.second;
+            crossing.shape = CrossingRow::Shape::Curve;
+            crossing.curve = [x, y](double t) { return PlanePoint{x->valueAtParameter(t), y->valueAtParameter(t)}; };
+            break;
+        }
+        case RowKind::Polar: {
+            formula::CompiledFormula* radius = &*c.first;
+            crossing.shape = CrossingRow::Shape::Curve;
+            crossing.curve = polarCurve([radius](double theta) { return radius->valueAtParameter(theta); });
+            break;
+        }
+        case RowKind::Equation:
+            if (c.everywhere) {
+                continue;  // every point of the plane, no meeting points
+            }
+            crossing.shape = CrossingRow::Shape::Equation;
+            crossing.field = c.field.get();
+            break;
+        case RowKind::Inequality:
+            continue;
+        }
+        if (crossing.shape == CrossingRow::Shape::Curve) {
+            crossing.from = *c.from;
+            crossing.to = *c.to;
+        }
+        out.push_back(std::move(crossing));
+    }
+    return out;
 }
 
 namespace {

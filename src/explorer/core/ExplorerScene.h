@@ -28,6 +28,7 @@ namespace molan::explorer {
 inline constexpr int kMaxRows = 8;
 
 class ImplicitPlot;
+struct CrossingRow;
 
 // The default parameter range of a parametric or polar row, as typed.
 inline const QString kRangeFrom = QStringLiteral("0");
@@ -77,6 +78,7 @@ private:
     void read(std::size_t index);
     void drawRow(std::size_t index, const ExplorerView& view);
     void noteWhatTheViewShows(std::size_t index);
+    std::vector<CrossingRow> crossingRows();
 
     std::vector<SceneRow> rows_;
     std::vector<std::unique_ptr<Compiled>> compiled_;

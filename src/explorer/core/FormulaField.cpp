@@ -1,5 +1,7 @@
 #include "FormulaField.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace molan::explorer {
@@ -91,6 +93,11 @@ double FormulaField::valueAt(double x, double y) const
     const double l = leftCompiled_.valueAt(x, y);
     const double r = rightCompiled_.valueAt(x, y);
     return swapped_ ? r - l : l - r;
+}
+
+double FormulaField::sizeAt(double x, double y) const
+{
+    return std::max(std::abs(leftCompiled_.valueAt(x, y)), std::abs(rightCompiled_.valueAt(x, y)));
 }
 
 }  // namespace molan::explorer

@@ -23,6 +23,8 @@ public:
 
     BoxValue valueOn(const Interval& x, const Interval& y) const override;
     double valueAt(double x, double y) const override;
+    // The larger side at a point: the size whose rounding limits F there.
+    double sizeAt(double x, double y) const;
     Relation relation() const { return relation_; }
 
 private:

@@ -80,6 +80,15 @@ ViewProof ImplicitPlot::proof() const
 
 bool ImplicitPlot::nothingDrawn() const { return !drewSomething_; }
 
+void ImplicitPlot::holdEverywhere()
+{
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, static_cast<std::uint8_t>(PixelKind::Inside));
+    started_ = true;
+    finished_ = true;
+    drewSomething_ = true;
+    provenEverywhere_ = true;
+}
+
 bool ImplicitPlot::advance(std::int64_t work) { return run(work, std::nullopt); }
 
 bool ImplicitPlot::advanceUntil(std::chrono::steady_clock::time_point deadline)

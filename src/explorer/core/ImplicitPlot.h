@@ -89,6 +89,9 @@ public:
     // The same until a time: a first picture for a redraw, finer ones on later calls.
     bool advanceUntil(Clock::time_point deadline);
     bool finished() const { return finished_; }
+    // What exact algebra proved beforehand: the relation holds at every point.
+    // The picture is then shaded whole and finished.
+    void holdEverywhere();
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -507,4 +507,16 @@ std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functio
     return points;
 }
 
+std::vector<double> findZeros(const RealFunction& gap, const RealFunction& size, double from, double to,
+                              int gridIntervals)
+{
+    if (!std::isfinite(from) || !std::isfinite(to) || !(to > from) || !std::isfinite(to - from)) {
+        return {};
+    }
+    int skipped = 0;
+    const Grid grid{from, to, std::clamp(gridIntervals, 2, kMaxGridIntervals), kMaxCandidatesPerCurve, &skipped};
+    const std::vector<double> gaps = samplesOf(gap, grid);
+    return featuresOf({gap, gaps, size}, grid, false).zeros;
+}
+
 }  // namespace molan::explorer

@@ -42,4 +42,10 @@ inline constexpr int kRefinementBudget = 720;
 std::vector<KeyPoint> findKeyPoints(const std::vector<ExploredFunction>& functions, double xMin, double xMax,
                                     int gridIntervals, int* unrefined = nullptr);
 
+// The zeros of gap on from..to, touching ones included, found as an
+// intersection's are: size is the scale whose rounding limits gap at a point
+// (the larger of the two things it compares). At most kMaxCandidatesPerCurve.
+std::vector<double> findZeros(const RealFunction& gap, const RealFunction& size, double from, double to,
+                              int gridIntervals);
+
 }  // namespace molan::explorer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace molan::explorer {
 namespace {
@@ -175,16 +176,20 @@ TracedCurve traceParametric(const PlaneCurve& curve, double from, double to, con
     return Tracer(curve, view, maxSamples).run(from, to);
 }
 
-TracedCurve tracePolar(const PolarRadius& radius, double from, double to, const ExplorerView& view, int maxSamples)
+PlaneCurve polarCurve(PolarRadius radius)
 {
-    const PlaneCurve curve = [&radius](double theta) {
+    return [radius = std::move(radius)](double theta) {
         const double r = radius(theta);
         if (!std::isfinite(r)) {
             return PlanePoint{kNaN, kNaN};
         }
         return PlanePoint{r * std::cos(theta), r * std::sin(theta)};
     };
-    return traceParametric(curve, from, to, view, maxSamples);
+}
+
+TracedCurve tracePolar(const PolarRadius& radius, double from, double to, const ExplorerView& view, int maxSamples)
+{
+    return traceParametric(polarCurve(radius), from, to, view, maxSamples);
 }
 
 }  // namespace molan::explorer

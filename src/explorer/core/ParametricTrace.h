@@ -47,6 +47,8 @@ struct TracedCurve {
 
 TracedCurve traceParametric(const PlaneCurve& curve, double from, double to, const ExplorerView& view,
                             int maxSamples = kMaxTraceSamples);
+// r(θ) as the points (r cos θ, r sin θ).
+PlaneCurve polarCurve(PolarRadius radius);
 TracedCurve tracePolar(const PolarRadius& radius, double from, double to, const ExplorerView& view,
                        int maxSamples = kMaxTraceSamples);
 
