@@ -4,6 +4,7 @@
 // painted. Each iteration moves the view by a pixel so nothing is reused.
 
 #include "explorer/core/ExplorerScene.h"
+#include "explorer/core/ImplicitPlot.h"
 #include "explorer/window/PlotPainter.h"
 
 #include <QGuiApplication>
@@ -93,12 +94,37 @@ void MixedKindsUpdate(benchmark::State& state)
     state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
 }
 
+// The first pictures of equations and inequalities as a redraw shows them:
+// the hardest row alone, then eight together. "unfinished" counts the rows
+// left for the refinement that follows while the window is idle.
+void FirstPictures(benchmark::State& state)
+{
+    const std::vector<QString> eight{
+        QStringLiteral("sin(x*y)=0.5"), QStringLiteral("x^2+y^2=4"), QStringLiteral("x^2/4+y^2/3=1"),
+        QStringLiteral("x^2/4-y^2/5=1"), QStringLiteral("y^2=4x"),   QStringLiteral("x^2-y^2=0"),
+        QStringLiteral("x*y=1"),         QStringLiteral("y>x^2")};
+    ExplorerScene scene;
+    scene.setRows(std::vector<QString>(eight.begin(), eight.begin() + state.range(0)));
+    ExplorerView view(1000, 700);
+    for (auto _ : state) {
+        view.panByPixels(1.0, 0.0);
+        scene.update(view);
+        benchmark::DoNotOptimize(scene.rows().data());
+    }
+    int unfinished = 0;
+    for (const SceneRow& row : scene.rows()) {
+        unfinished += row.picture && !row.picture->finished() ? 1 : 0;
+    }
+    state.counters["unfinished"] = unfinished;
+}
+
 }  // namespace
 
 BENCHMARK(FastWavesUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneUpdateAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixedKindsUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPictures)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -16,9 +16,10 @@ using Shape = CrossingRow::Shape;
 constexpr int kCurveIntervals = 4000;
 // Chords each of two curves is cut into to find where they cross.
 constexpr int kCurveChords = 2048;
-// Two equations: boxes judged at most, and the box size (in pixels) searched from.
-constexpr int kMostBoxes = 20000;
-constexpr double kSmallestBoxPixels = 0.5;
+// Two equations: boxes judged at most (enough for two conics many times
+// over), and the box size (in pixels) Newton starts from.
+constexpr int kMostBoxes = 3000;
+constexpr double kSmallestBoxPixels = 2.0;
 constexpr int kNewtonSteps = 60;
 // A Newton step this small beside the point's size has converged.
 constexpr double kConvergedStep = 1e-14;

@@ -22,10 +22,14 @@ namespace {
 
 using formula::RowKind;
 
-// An equation's first picture within this much work (ImplicitPlot's units),
-// then this much more a step while the window is idle.
-constexpr std::int64_t kFirstPictureWork = 2'000'000;
-constexpr std::int64_t kRefineWork = 4'000'000;
+// First pictures of the equations share this much work (ImplicitPlot's
+// units, about 7000 a millisecond for sin(xy) = 1/2), at most
+// kFirstPictureWork a row, so that a redraw stays within about 20 ms for one
+// row and 45 ms for eight; each refinement step while the window is idle
+// shares kRefineWork.
+constexpr std::int64_t kFirstPictureWork = 150'000;
+constexpr std::int64_t kFirstPicturesWork = 300'000;
+constexpr std::int64_t kRefineWork = 150'000;
 
 const QString kNothingInView = QStringLiteral("在当前范围内没有图像");
 const QString kEverywhere = QStringLiteral("恒成立");
@@ -198,9 +202,8 @@ void ExplorerScene::drawRow(std::size_t i, const ExplorerView& view)
         if (c.everywhere) {
             c.picture->holdEverywhere();
         }
-        c.picture->advance(kFirstPictureWork);
         row.picture = c.picture;
-        break;
+        break;  // worked on by advancePictures()
     }
     noteWhatTheViewShows(i);
 }
@@ -255,6 +258,7 @@ void ExplorerScene::update(const ExplorerView& view)
         row.curve = formula::traceCurve(*f, formula::sampleFormula(*f, r.xMin, r.xMax, samples), band);
         functions.push_back({static_cast<int>(i), [f](double x) { return f->valueAt(x); }});
     }
+    advancePictures(kFirstPictureWork, kFirstPicturesWork);
     keyPoints_ = findKeyPoints(functions, r.xMin, r.xMax, view.widthPixels(), &keyPointsNotFound_);
     std::vector<KeyPoint> crossings = findCrossings(crossingRows(), view);
     keyPoints_.insert(keyPoints_.end(), crossings.begin(), crossings.end());
@@ -372,15 +376,42 @@ void ExplorerScene::placeConicPoints()
     }
 }
 
-bool ExplorerScene::refine()
+// The unfinished pictures share `shared` work, at most `perRow` each: in
+// rounds of equal slices, so work one finishes early goes to the others.
+void ExplorerScene::advancePictures(std::int64_t perRow, std::int64_t shared)
 {
+    std::vector<std::size_t> open;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Compiled& c = *compiled_[i];
-        if (c.picture && !c.picture->finished()) {
-            c.picture->advance(kRefineWork);
+        if (compiled_[i]->picture && !compiled_[i]->picture->finished()) {
+            open.push_back(i);
+        }
+    }
+    std::int64_t pool = std::min(perRow * static_cast<std::int64_t>(open.size()), shared);
+    while (pool > 0 && !open.empty()) {
+        const std::int64_t slice = std::max<std::int64_t>(pool / static_cast<std::int64_t>(open.size()), 1);
+        std::int64_t spent = 0;
+        for (const std::size_t i : open) {
+            ImplicitPlot& picture = *compiled_[i]->picture;
+            const std::int64_t before = picture.workDone();
+            picture.advance(slice);
+            spent += picture.workDone() - before;
+        }
+        std::erase_if(open, [this](std::size_t i) { return compiled_[i]->picture->finished(); });
+        if (spent <= 0) {
+            break;
+        }
+        pool -= spent;
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (compiled_[i]->picture) {
             noteWhatTheViewShows(i);
         }
     }
+}
+
+bool ExplorerScene::refine()
+{
+    advancePictures(kRefineWork, kRefineWork);
     return refining();
 }
 

@@ -79,6 +79,7 @@ private:
     void drawRow(std::size_t index, const ExplorerView& view);
     void noteWhatTheViewShows(std::size_t index);
     std::vector<CrossingRow> crossingRows();
+    void advancePictures(std::int64_t perRow, std::int64_t shared);
 
     std::vector<SceneRow> rows_;
     std::vector<std::unique_ptr<Compiled>> compiled_;
