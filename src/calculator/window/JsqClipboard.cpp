@@ -14,10 +14,10 @@ namespace molan::calculator {
 
 void JsqWindow::installClipboard()
 {
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Label1, &QLabel::customContextMenuRequested, this, &JsqWindow::showDisplayMenu);
-    Label1->installEventFilter(this);
+    displayLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    displayLabel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(displayLabel_, &QLabel::customContextMenuRequested, this, &JsqWindow::showDisplayMenu);
+    displayLabel_->installEventFilter(this);
 }
 
 bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
@@ -40,8 +40,8 @@ bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
 
 void JsqWindow::copyFromDisplay()
 {
-    const QString copied =
-        Label1->hasSelectedText() ? withPlainLineBreaks(Label1->selectedText()) : lastResultShown(session_.display());
+    const QString copied = displayLabel_->hasSelectedText() ? withPlainLineBreaks(displayLabel_->selectedText())
+                                                            : lastResultShown(session_.display());
     if (!copied.isEmpty()) {
         QGuiApplication::clipboard()->setText(copied);
     }
@@ -61,7 +61,7 @@ void JsqWindow::showDisplayMenu(const QPoint& position)
     menu->addAction(QStringLiteral("复制"), this, &JsqWindow::copyFromDisplay);
     menu->addAction(QStringLiteral("粘贴"), this, &JsqWindow::pasteIntoKeypad);
     menu->addAction(QStringLiteral("精确值"), this, &JsqWindow::showExactValue);
-    menu->popup(Label1->mapToGlobal(position));
+    menu->popup(displayLabel_->mapToGlobal(position));
 }
 
 }  // namespace molan::calculator

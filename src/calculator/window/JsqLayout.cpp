@@ -109,15 +109,15 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigati
 
 void JsqWindow::buildDisplay()
 {
-    Label1 = new DisplayLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ui::twipsRect(0, 0, 6735, 5655));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 12));
-    ui::setFaceColor(Label1, kDisplayGreen);
-    ui::setTextColor(Label1, Qt::black);
+    displayLabel_ = new DisplayLabel(this);
+    displayLabel_->setObjectName(QStringLiteral("Label1"));
+    displayLabel_->setGeometry(ui::twipsRect(0, 0, 6735, 5655));
+    displayLabel_->setTextFormat(Qt::PlainText);
+    displayLabel_->setWordWrap(true);
+    displayLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    displayLabel_->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 12));
+    ui::setFaceColor(displayLabel_, kDisplayGreen);
+    ui::setTextColor(displayLabel_, Qt::black);
 }
 
 // In the strip between the display and the keypad, so that no control moves;

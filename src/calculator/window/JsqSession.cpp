@@ -31,7 +31,7 @@ void JsqWindow::pressKey(Key key)
 // display shows the pasted text.
 void JsqWindow::showSession(MessagesShown messages)
 {
-    const auto shownBefore = static_cast<int>(Label1->text().size());
+    const auto shownBefore = static_cast<int>(displayLabel_->text().size());
     const QStringList raised = session_.takeMessages();
     if (messages == MessagesShown::BeforeDisplay) {
         for (const QString& message : raised) {
@@ -40,7 +40,7 @@ void JsqWindow::showSession(MessagesShown messages)
     }
     showDisplay();
     for (const QString& line : session_.takeResultLines()) {
-        ui::announceInsertedText(Label1, shownBefore, line);
+        ui::announceInsertedText(displayLabel_, shownBefore, line);
     }
     if (messages == MessagesShown::AfterDisplay) {
         for (const QString& message : raised) {
@@ -56,7 +56,7 @@ void JsqWindow::showDisplay()
     }
     shownWrites_ = session_.displayWrites();
     clearExactValue();
-    Label1->showText(ui::withLineFeeds(session_.display()));
+    displayLabel_->showText(ui::withLineFeeds(session_.display()));
 }
 
 }  // namespace molan::calculator

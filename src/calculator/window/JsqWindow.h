@@ -75,7 +75,7 @@ private:
     CalculatorSession session_;
     // The session's display writes the label shows.
     unsigned shownWrites_ = 0;
-    DisplayLabel* Label1 = nullptr;
+    DisplayLabel* displayLabel_ = nullptr;
     // The line under the display where 精确值 answers; empty until asked.
     static constexpr double kExactValuePoints = 9;
     QLabel* exactValue_ = nullptr;
