@@ -1,21 +1,12 @@
-// Calculator key sequences: each byte presses one of the 48 keys; a byte
-// 0xFF ends the keys, and the rest of the input, as UTF-8 text, is pasted
-// with Ctrl+V. Then 计算.
+// Calculator key sequences on a session, with no window: each byte presses
+// one of the 48 keys (in the session's order of keys); a byte 0xFF ends the
+// keys, and the rest of the input, as UTF-8 text, is pasted. Then 计算.
 
 #include "FuzzSupport.h"
-#include "NullNavigation.h"
-#include "RecordingDialogs.h"
 
-#include "calculator/window/JsqWindow.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPushButton>
+#include "calculator/core/CalculatorSession.h"
 
 #include <algorithm>
-#include <memory>
 
 using namespace molan;
 
@@ -23,59 +14,34 @@ namespace {
 
 constexpr std::uint8_t kPasteFollows = 0xFF;
 
-struct Harness {
-    fuzz::RecordingDialogs dialogs;
-    calculator::CalculatorState state;
-    calculator::DmsCycle dms;
-    fuzz::NullNavigation navigation;  // no other windows: navigation keys do nothing here
-    std::unique_ptr<calculator::JsqWindow> window;
-    QList<QPushButton*> keys;
-
-    Harness()
-    {
-        window = std::make_unique<calculator::JsqWindow>(state, dms, navigation, dialogs);
-        keys = window->findChildren<QPushButton*>();
-        std::sort(keys.begin(), keys.end(),
-                  [](const QPushButton* a, const QPushButton* b) { return a->objectName() < b->objectName(); });
+void check(calculator::CalculatorSession& session)
+{
+    fuzz::checkShown(session.display(), "calculator display");
+    fuzz::checkShown(session.buffer(), "calculator buffer");
+    for (const QString& message : session.takeMessages()) {
+        fuzz::checkShown(message, "message box");
     }
-
-    void press(const char* control) const
-    {
-        window->findChild<QPushButton*>(QString::fromLatin1(control))->click();
-    }
-
-    void check() const
-    {
-        fuzz::checkShown(window->displayText(), "calculator display");
-        fuzz::checkShown(window->bufferText(), "calculator buffer");
-    }
-};
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::ensureApplication();
-    static Harness harness;
-    harness.press("Command20");  // ↑: start from a cleared display
-    harness.state.Tempstr.clear();
-    harness.dialogs.messages.clear();
+    calculator::CalculatorState state;
+    calculator::DmsCycle dms;
+    calculator::CalculatorSession session(state, dms);
+    session.press(calculator::Key::ClearAll);  // start from a cleared display
+    state.Tempstr.clear();
     std::size_t i = 0;
     for (; i < std::min<std::size_t>(size, 200) && data[i] != kPasteFollows; ++i) {
-        QPushButton* key = harness.keys[data[i] % harness.keys.size()];
-        if (key->objectName() == QStringLiteral("Command39")) {
-            continue;  // 退出 ends the run; nothing after it can be pressed
-        }
-        key->click();
-        harness.check();
+        session.press(static_cast<calculator::Key>(data[i] % calculator::kKeyCount));
+        check(session);
     }
     if (i < size && data[i] == kPasteFollows) {
-        QGuiApplication::clipboard()->setText(fuzz::textFrom(data + i + 1, size - i - 1));
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
-        QApplication::sendEvent(harness.window.get(), &paste);
-        harness.check();
+        session.paste(fuzz::textFrom(data + i + 1, size - i - 1));
+        check(session);
     }
-    harness.press("Command5");  // 计算
-    harness.check();
+    session.press(calculator::Key::Calculate);
+    check(session);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "calculator/core/BufferEvaluation.h"
-#include "calculator/core/EvalFlat.h"
+#include "calculator/core/FlatArithmetic.h"
 #include "calculator/core/EvalTokens.h"
 
 using namespace molan;

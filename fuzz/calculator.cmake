@@ -1,3 +1,3 @@
-molan_add_fuzzer(fuzz_calculator_keys LIBS molan_calculator_window SOURCES CalculatorKeysFuzzer.cpp RecordingDialogs.h)
+molan_add_fuzzer(fuzz_calculator_keys LIBS molan_calculator_core SOURCES CalculatorKeysFuzzer.cpp)
 molan_add_fuzzer(fuzz_calculator_tokens LIBS molan_calculator_core SOURCES CalculatorTokensFuzzer.cpp)
 molan_add_fuzzer(fuzz_calculator_exact LIBS molan_calculator_core SOURCES CalculatorExactFuzzer.cpp)

@@ -6,7 +6,7 @@
 // √2^2 = (√2)^2). Where the calculator computes, the values must agree;
 // where the reference has no value, the calculator must have shown a message.
 
-#include "KeypadHarness.h"
+#include "SessionDriver.h"
 
 #include <gtest/gtest.h>
 #include <muParser.h>
@@ -366,13 +366,13 @@ bool agrees(double shown, double reference)
     return std::abs(shown - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
 }
 
-void press(Keypad& keypad, const QStringList& keys)
+void press(SessionDriver& calculator, const QStringList& keys)
 {
     for (const QString& face : keys) {
         if (face == u"°" || face == u"＇" || face == u"\"") {
-            typeOnKeyboard([] { return QApplication::focusWidget(); }, face);
+            calculator.typeOnKeyboard(face);
         } else {
-            keypad.press(face);
+            calculator.press(face);
         }
     }
 }
@@ -380,21 +380,20 @@ void press(Keypad& keypad, const QStringList& keys)
 TEST(Differential, EveryResultIsTheReferenceValueOrAMessage)
 {
     RandomExpressions random(20261213);
-    Keypad keypad;
-    keypad.showActive();
+    SessionDriver calculator;
     int computed = 0;
     for (int sequence = 0; sequence < kSequences; ++sequence) {
-        keypad.press(u"↑"_qs);
-        keypad.dialogs().clear();
+        calculator.press(u"↑"_qs);
+        calculator.clearMessages();
         const QStringList keys = random.next();
-        press(keypad, keys);
-        keypad.press(u"计算"_qs);
-        const QString display = keypad.display();
+        press(calculator, keys);
+        calculator.press(u"计算"_qs);
+        const QString display = calculator.display();
         const qsizetype resultAt = display.lastIndexOf(u"\r\n="_qs);
         ASSERT_GE(resultAt, 0);
         const QString typed = display.left(resultAt).trimmed();
         const QStringList results = display.mid(resultAt + 3).split(u' ', Qt::SkipEmptyParts);
-        if (!keypad.dialogs().messages().empty()) {
+        if (!calculator.messages().empty()) {
             continue;  // refused, with a message
         }
         const QStringList expressions = expressionsOf(typed);

@@ -1,6 +1,4 @@
-#include "calculator/core/ChengF.h"
-#include "calculator/core/EvalFlat.h"
-#include "calculator/core/JiaF.h"
+#include "calculator/core/FlatArithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // as a student types them: each now gives the right value or a message.
 // Expected values worked by hand.
 
-#include "KeypadHarness.h"
+#include "SessionDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,14 @@ QString lastResultLine(const QString& display) { return display.mid(display.last
 TEST_P(Forms, GiveTheRightValueOrAMessage)
 {
     const FormCase& row = GetParam();
-    Keypad keypad;
-    keypad.showActive();
-    typeOnKeyboard([] { return QApplication::focusWidget(); }, QString::fromUtf16(row.typed));
-    EXPECT_EQ(lastResultLine(keypad.display()), QString::fromUtf16(row.lastResult));
-    QStringList shown;
-    for (const RecordedMessage& message : keypad.dialogs().messages()) {
-        shown << message.text;
-    }
+    SessionDriver calculator;
+    calculator.typeOnKeyboard(QString::fromUtf16(row.typed));
+    EXPECT_EQ(lastResultLine(calculator.display()), QString::fromUtf16(row.lastResult));
     QStringList expected;
     for (const char16_t* text : row.messages) {
         expected << QString::fromUtf16(text);
     }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(calculator.messages(), expected);
 }
 
 constexpr const char16_t* kMissingTimes = u"乘号不能省略！";
@@ -78,12 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Forms, EveryTypedDegreeGivesTheSameSine)
 {
-    Keypad keypad;
-    keypad.showActive();
-    typeOnKeyboard([] { return QApplication::focusWidget(); },
-                   u"sin(30°)\n↓sin(30°)\n↓sin(30°)\n↓sin(30°)\n"_qs);
-    EXPECT_EQ(keypad.display().count(u"=0.5"_qs), 4);
-    EXPECT_EQ(keypad.dms().step(), 0);  // typing leaves the key's cycle alone
+    SessionDriver calculator;
+    calculator.typeOnKeyboard(u"sin(30°)\n↓sin(30°)\n↓sin(30°)\n↓sin(30°)\n"_qs);
+    EXPECT_EQ(calculator.display().count(u"=0.5"_qs), 4);
+    EXPECT_EQ(calculator.dms().step(), 0);  // typing leaves the key's cycle alone
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "KeypadHarness.h"
 
-#include "calculator/window/ErrorMessages.h"
+#include "calculator/core/ErrorMessages.h"
 
 #include "base/NumberText.h"
 

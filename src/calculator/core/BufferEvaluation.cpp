@@ -1,7 +1,7 @@
 #include "BufferEvaluation.h"
 
 #include "Blanks.h"
-#include "EvalFlat.h"
+#include "FlatArithmetic.h"
 #include "EvalTokens.h"
 #include "TokenGrammar.h"
 

@@ -3,7 +3,6 @@
 
 #include "calculator/core/ClipboardText.h"
 #include "JsqWindow.h"
-#include "base/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,37 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <utility>
-
 namespace molan::calculator {
-namespace {
-
-QString tooLongMessage()
-{
-    return QStringLiteral("粘贴的文字超过 %1 个字符，没有粘贴。请分几次粘贴。").arg(kLongestPaste);
-}
-
-QString tooManyDigitsMessage()
-{
-    return QStringLiteral("粘贴的数写成数字后超过 %1 个字符，没有粘贴。请分几次粘贴。").arg(kLongestTyping);
-}
-
-// The character is named twice: as it looks, and by its code, for one that
-// cannot be seen (a tab-like blank, a control character).
-QString refusedMessage(QChar refused)
-{
-    return QStringLiteral("粘贴的文字中有计算器不能输入的字符“%1”（U+%2），没有粘贴。")
-        .arg(QString(refused), QString::number(refused.unicode(), 16).toUpper().rightJustified(4, u'0'));
-}
-
-}  // namespace
 
 void JsqWindow::installClipboard()
 {
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Label1, &QLabel::customContextMenuRequested, this, &JsqWindow::showDisplayMenu);
-    Label1->installEventFilter(this);
+    displayLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    displayLabel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(displayLabel_, &QLabel::customContextMenuRequested, this, &JsqWindow::showDisplayMenu);
+    displayLabel_->installEventFilter(this);
 }
 
 bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
@@ -55,7 +31,8 @@ bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
         return true;
     }
     if (event.matches(QKeySequence::Undo)) {
-        undo();
+        session_.undo();
+        showSession();
         return true;
     }
     return false;
@@ -63,8 +40,8 @@ bool JsqWindow::handleClipboardKey(const QKeyEvent& event)
 
 void JsqWindow::copyFromDisplay()
 {
-    const QString copied =
-        Label1->hasSelectedText() ? withPlainLineBreaks(Label1->selectedText()) : lastResultShown(display_);
+    const QString copied = displayLabel_->hasSelectedText() ? withPlainLineBreaks(displayLabel_->selectedText())
+                                                            : lastResultShown(session_.display());
     if (!copied.isEmpty()) {
         QGuiApplication::clipboard()->setText(copied);
     }
@@ -72,36 +49,8 @@ void JsqWindow::copyFromDisplay()
 
 void JsqWindow::pasteIntoKeypad()
 {
-    const PasteReading reading = readPaste(QGuiApplication::clipboard()->text(), keyboardForms());
-    if (reading.tooLong) {
-        dialogs_.showMessage(tooLongMessage(), MessageStyle::Plain);
-        return;
-    }
-    if (!reading.refused.isNull()) {
-        dialogs_.showMessage(refusedMessage(reading.refused), MessageStyle::Plain);
-        return;
-    }
-    if (reading.tooManyDigits) {
-        dialogs_.showMessage(tooManyDigitsMessage(), MessageStyle::Plain);
-        return;
-    }
-    settleExponent();
-    typing_.forgetPendingLetters();
-    const auto separator = typing_.keyForNamed(NamedKey::Space);
-    holdingDisplay_ = true;
-    for (const QChar character : reading.typed) {
-        // A line break, blank or tab separates expressions, as → does.
-        if ((character == u'\n' || character == u' ' || character == u'\t') && separator) {
-            typing_.forgetPendingLetters();
-            pressKey(*separator);
-            continue;
-        }
-        typeCharacters(QString(character));
-    }
-    typing_.forgetPendingLetters();
-    holdingDisplay_ = false;
-    setDisplay(display_);
-    showMessages(std::exchange(heldMessages_, {}));
+    session_.paste(QGuiApplication::clipboard()->text());
+    showSession(MessagesShown::AfterDisplay);
 }
 
 void JsqWindow::showDisplayMenu(const QPoint& position)
@@ -112,7 +61,7 @@ void JsqWindow::showDisplayMenu(const QPoint& position)
     menu->addAction(QStringLiteral("复制"), this, &JsqWindow::copyFromDisplay);
     menu->addAction(QStringLiteral("粘贴"), this, &JsqWindow::pasteIntoKeypad);
     menu->addAction(QStringLiteral("精确值"), this, &JsqWindow::showExactValue);
-    menu->popup(Label1->mapToGlobal(position));
+    menu->popup(displayLabel_->mapToGlobal(position));
 }
 
 }  // namespace molan::calculator

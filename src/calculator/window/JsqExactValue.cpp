@@ -39,7 +39,7 @@ bool JsqWindow::handleExactValueKey(const QKeyEvent& event)
 
 void JsqWindow::showExactValue()
 {
-    const QString text = exactValueText(exactResult_.answerFor(display_));
+    const QString text = exactValueText(session_.exactAnswer());
     exactValue_->setText(text);
     exactValue_->setAccessibleName(text);
     // A long form gets a smaller font rather than losing its end.

@@ -98,7 +98,7 @@ QString keypadStyleSheet()
 
 JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigation, Dialogs& dialogs)
     : ToolWindow(QStringLiteral("JSQ"), QStringLiteral("墨岚—数学工具—计算器 "), 6750, 11595, kDarkTeal),
-      state_(state), dms_(dms), navigation_(navigation), dialogs_(dialogs), typing_(keyboardForms())
+      navigation_(navigation), dialogs_(dialogs), session_(state, dms)
 {
     buildDisplay();
     buildExactValueLine();
@@ -109,15 +109,15 @@ JsqWindow::JsqWindow(CalculatorState& state, DmsCycle& dms, Navigation& navigati
 
 void JsqWindow::buildDisplay()
 {
-    Label1 = new DisplayLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ui::twipsRect(0, 0, 6735, 5655));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 12));
-    ui::setFaceColor(Label1, kDisplayGreen);
-    ui::setTextColor(Label1, Qt::black);
+    displayLabel_ = new DisplayLabel(this);
+    displayLabel_->setObjectName(QStringLiteral("Label1"));
+    displayLabel_->setGeometry(ui::twipsRect(0, 0, 6735, 5655));
+    displayLabel_->setTextFormat(Qt::PlainText);
+    displayLabel_->setWordWrap(true);
+    displayLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    displayLabel_->setFont(ui::makeFont(ui::FontFace::MicrosoftYaHei, 12));
+    ui::setFaceColor(displayLabel_, kDisplayGreen);
+    ui::setTextColor(displayLabel_, Qt::black);
 }
 
 // In the strip between the display and the keypad, so that no control moves;
@@ -133,24 +133,15 @@ void JsqWindow::buildExactValueLine()
 
 void JsqWindow::buildKeypad()
 {
-    for (const KeyRow& row : keyRows()) {
+    for (const KeypadKey& row : keyRows()) {
         QPushButton* key =
-            ui::addButton(this, QString::fromUtf16(row.key.control), QString::fromUtf16(row.key.caption), keyBox(row.key));
-        key->setFont(keyFont(row.key.font));
-        key->setProperty(kFaceProperty, static_cast<int>(row.key.face));
-        key->setToolTip(keyboardHint(row.key.keyboard));
-        connect(key, &QPushButton::clicked, this, row.handler);
+            ui::addButton(this, QString::fromUtf16(row.control), QString::fromUtf16(row.caption), keyBox(row));
+        key->setFont(keyFont(row.font));
+        key->setProperty(kFaceProperty, static_cast<int>(row.face));
+        key->setToolTip(keyboardHint(keyboardForm(row.role)));
+        connect(key, &QPushButton::clicked, this, [this, role = row.role] { pressKey(role); });
     }
     setStyleSheet(keypadStyleSheet());
-}
-
-void JsqWindow::setDisplay(const QString& display)
-{
-    clearExactValue();
-    display_ = display;
-    if (!holdingDisplay_) {
-        Label1->showText(ui::withLineFeeds(display));
-    }
 }
 
 }  // namespace molan::calculator

@@ -1,9 +1,8 @@
 #pragma once
-// One key of the calculator's keypad as it is placed, painted and reached from
-// the keyboard. The window's key table holds one of these per key, with the
-// key's click handler beside it.
+// One key of the calculator's keypad as it is placed and painted, and the
+// session's key it presses (which also gives its keyboard form).
 
-#include "calculator/core/KeyboardForm.h"
+#include "calculator/core/CalculatorKeys.h"
 
 namespace molan::calculator {
 
@@ -24,7 +23,7 @@ struct KeypadKey {
     int column;  // 1 to 6, from the left
     KeyFace face;
     KeyFont font;
-    KeyboardForm keyboard;
+    Key role;
     int width = 855;  // in twips; only + is wider
 };
 

@@ -1,4 +1,4 @@
-#include "FlatPass.h"
+#include "FlatArithmetic.h"
 
 #include "Blanks.h"
 
@@ -7,9 +7,23 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 namespace molan::calculator {
 namespace {
+
+// One operation's outcome: its value, or no value and the error.
+struct Operation {
+    std::optional<double> value;
+    std::optional<CalculatorError> error;
+};
+
+using CombineOperands = Operation (*)(QChar sign, double left, double right);
+
+struct OperatorPair {
+    QChar first;
+    QChar second;
+};
 
 // An operator first in the text has no blank before it and does not count.
 bool hasOperatorAfterBlank(const QString& text, OperatorPair signs)
@@ -52,8 +66,24 @@ QString splice(const QStringList& tokens, qsizetype operatorIndex, const std::op
     return text;
 }
 
-}  // namespace
+Operation multiplyOrDivide(QChar sign, double left, double right)
+{
+    if (sign == u'×') {
+        return {left * right, std::nullopt};
+    }
+    if (right == 0.0) {
+        return {std::nullopt, CalculatorError::ZeroDivisor};
+    }
+    return {left / right, std::nullopt};
+}
 
+Operation addOrSubtract(QChar sign, double left, double right)
+{
+    return {sign == u'+' ? left + right : left - right, std::nullopt};
+}
+
+// A result beyond the double range is refused as an overflow and,
+// like a division by zero, leaves nothing in place of the operation.
 Rewrite reduceOperators(const QString& flat, OperatorPair signs, CombineOperands combine)
 {
     Rewrite rewrite{flat, {}};
@@ -75,6 +105,20 @@ Rewrite reduceOperators(const QString& flat, OperatorPair signs, CombineOperands
         rewrite.text = splice(tokens, operatorIndex, done.value);
     }
     return rewrite;
+}
+
+}  // namespace
+
+Rewrite mulDivPass(const QString& flat) { return reduceOperators(flat, {u'×', u'÷'}, &multiplyOrDivide); }
+
+Rewrite addSubPass(const QString& flat) { return reduceOperators(flat, {u'+', u'-'}, &addOrSubtract); }
+
+Rewrite evalFlat(const QString& flat)
+{
+    Rewrite products = mulDivPass(flat);
+    const Rewrite sums = addSubPass(products.text);
+    products.errors.insert(products.errors.end(), sums.errors.begin(), sums.errors.end());
+    return {sums.text, products.errors};
 }
 
 }  // namespace molan::calculator
