@@ -31,15 +31,14 @@ Number inexact(double value) { return Number{value, false, {}, {}}; }
 
 Number exactNumber(Surd plain, Rational piTimes)
 {
-    for (const auto& term : plain.terms()) {
-        if (tooLarge(term.second) || tooLarge(Rational(term.first))) {
-            return inexact(plain.nearestDouble() + exact::nearestDouble(piTimes) * std::numbers::pi);
-        }
-    }
-    if (tooLarge(piTimes)) {
-        return inexact(plain.nearestDouble() + exact::nearestDouble(piTimes) * std::numbers::pi);
-    }
     const double value = plain.nearestDouble() + exact::nearestDouble(piTimes) * std::numbers::pi;
+    const auto& terms = plain.terms();
+    const bool large = tooLarge(piTimes) || std::any_of(terms.begin(), terms.end(), [](const auto& term) {
+                           return tooLarge(term.second) || tooLarge(Rational(term.first));
+                       });
+    if (large) {
+        return inexact(value);
+    }
     return Number{value, true, std::move(plain), std::move(piTimes)};
 }
 

@@ -36,7 +36,9 @@ struct ChainNumber {
 int signOf(const ChainNumber& n);
 ChainNumber magnitudeOf(const ChainNumber& n);
 
-enum class BaseCurve { Sine, Cosine, Square, Cube, Reciprocal, SquareRoot, Absolute, NaturalExp, Exponential, NaturalLog };
+enum class BaseCurve {
+    Sine, Cosine, Square, Cube, Reciprocal, SquareRoot, Absolute, NaturalExp, Exponential, NaturalLog
+};
 
 // What each step does to the function f of the curve before it:
 //   ShiftX d:   f(x − d)     StretchX s: f(x / s)    MirrorY: f(−x)

@@ -36,7 +36,7 @@ QString factorText(const QString& text)
 {
     const bool plainDigits =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
-    return plainDigits ? text : u'(' + text + u')';
+    return plainDigits || text == QStringLiteral("π") ? text : u'(' + text + u')';
 }
 
 QString baseText(const TransformationChain& chain)
