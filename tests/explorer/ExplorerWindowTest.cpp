@@ -386,3 +386,39 @@ TEST_F(ExplorerWindowTest, ARegionIsShadedInItsRowsColour)
 
 }  // namespace
 }  // namespace molan::explorer::test
+
+namespace molan::explorer::test {
+namespace {
+
+// The 变换说明 line speaks of the row being edited: typed into, or clicked.
+TEST_F(ExplorerWindowTest, TransformationLineFollowsTheRowBeingEdited)
+{
+    QLabel* line = child<QLabel>(window, QStringLiteral("transformation"));
+    EXPECT_FALSE(line->isVisibleTo(window));
+    type(1, QStringLiteral("2sin(2x+π/3)"));
+    const QString sine = QStringLiteral(
+        "变换说明：由 y = sin x 的图像，先向左平移 π/3 个单位，再把横坐标缩短到原来的 1/2 倍（纵坐标不变），"
+        "再把纵坐标伸长到原来的 2 倍（横坐标不变）；或者先把横坐标缩短到原来的 1/2 倍（纵坐标不变），"
+        "再向左平移 π/6 个单位，再把纵坐标伸长到原来的 2 倍（横坐标不变）");
+    EXPECT_EQ(line->text(), sine);
+    EXPECT_EQ(line->accessibleName(), sine);
+    EXPECT_TRUE(line->isVisibleTo(window));
+
+    molan::test::click(window, QStringLiteral("add"));  // the new, empty y₂ is edited: no line
+    EXPECT_FALSE(line->isVisibleTo(window));
+    type(2, QStringLiteral("x^2-2x"));
+    const QString parabola =
+        QStringLiteral("变换说明：y = (x − 1)² − 1，顶点 (1, −1)；由 y = x² 的图像，先向右平移 1 个单位，再向下平移 1 个单位");
+    EXPECT_EQ(line->accessibleName(), parabola);
+    molan::test::pressKey(row(2), Qt::Key_Backspace);  // x^2-2: only moved down
+    EXPECT_EQ(line->accessibleName(), QStringLiteral("变换说明：y = x² − 2，顶点 (0, −2)；由 y = x² 的图像，向下平移 2 个单位"));
+
+    row(1)->setFocus(Qt::MouseFocusReason);  // as a click in the box gives it
+    EXPECT_EQ(line->text(), sine);
+    EXPECT_EQ(line->accessibleName(), sine);
+    type(1, QStringLiteral("x^3+x"));  // no shifted basic curve
+    EXPECT_FALSE(line->isVisibleTo(window));
+}
+
+}  // namespace
+}  // namespace molan::explorer::test

@@ -44,6 +44,7 @@ void ExplorerWindow::rowsChanged()
     }
     showRanges();
     refresh();
+    showTransformation();
 }
 
 // The t or θ boxes beside a parametric or polar row, named for its parameter.

@@ -72,6 +72,11 @@ QWidget* ExplorerWindow::buildSidePanel()
     rowsLayout_ = new QVBoxLayout;
     rowsLayout_->setSpacing(2);
     column->addLayout(rowsLayout_);
+    transformation_ = new QLabel(panel);
+    transformation_->setObjectName(QStringLiteral("transformation"));
+    transformation_->setWordWrap(true);
+    transformation_->hide();
+    column->addWidget(transformation_);
 
     auto* tools = new QHBoxLayout;
     add_ = button(QStringLiteral("添加"), QStringLiteral("add"), panel);
@@ -171,6 +176,7 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     row.swatch->setFixedSize(16, 16);
     row.swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(kRowColours[colour].colour.name()));
     row.edit = new QLineEdit(text, row.frame);
+    row.edit->installEventFilter(this);  // its focus makes it the current row
     row.shown = new QCheckBox(QStringLiteral("显示"), row.frame);
     row.shown->setChecked(true);
     row.remove = new QPushButton(QStringLiteral("删除"), row.frame);
@@ -230,6 +236,9 @@ bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyKeyPoints();
         return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        followFocus(watched);
     }
     return ToolWindow::eventFilter(watched, event);
 }

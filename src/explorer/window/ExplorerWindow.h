@@ -9,6 +9,7 @@
 #include "ui/ToolWindow.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -80,6 +81,8 @@ private:
     void rowsChanged();
     void refresh();
     void showReadings();
+    void followFocus(QObject* focused);
+    void showTransformation();
     void showRanges();
     void refineLater();
     void fillKeyPointList();
@@ -104,6 +107,8 @@ private:
     QListWidget* keyPointList_ = nullptr;
     QLabel* keyPointShown_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* transformation_ = nullptr;  // 变换说明 of the row being edited
+    QPointer<QLineEdit> currentRow_;    // that row's box; y₁ until another row gets the focus
     QLabel* pointer_ = nullptr;
     PlotWidget* plot_ = nullptr;
     // x 从, x 到, y 从, y 到: the view as it is, and as the student types it.
