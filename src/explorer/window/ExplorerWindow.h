@@ -30,6 +30,7 @@ class Dialogs;
 
 namespace molan::explorer {
 
+class ParameterPanel;
 class PlotWidget;
 
 inline const QString kExplorerCaption = QStringLiteral("墨岚—数学工具—函数探索");
@@ -82,6 +83,7 @@ private:
     void showReadings();
     void showRanges();
     void refineLater();
+    void parametersMoved();
     void fillKeyPointList();
     void showStatus();
     void showKeyPoint(int index, bool fromList);
@@ -110,6 +112,10 @@ private:
     std::array<QLineEdit*, 4> viewBoxes_{};
     QString viewMessage_;  // why a typed view was refused, until the view changes
     QTimer* refineTimer_ = nullptr;  // finer pictures of equations while the window is idle
+    ParameterPanel* parameters_ = nullptr;
+    // One redraw for however many parameter moves came since the last: a
+    // zero timer, started only when none is pending.
+    QTimer* parameterRedraw_ = nullptr;
 };
 
 }  // namespace molan::explorer
