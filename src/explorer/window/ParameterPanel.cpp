@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
 #include <QTimer>
@@ -16,6 +17,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("explorer/parameters");
 constexpr int kPlayInterval = 80;  // ms between steps of 播放
 constexpr int kSaveDelay = 500;    // ms of quiet before the settings are written
+constexpr int kMostHeight = 190;   // pixels: about three parameters, then a scroll bar
 
 QString playText(char16_t letter, bool playing)
 {
@@ -31,9 +33,19 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    linesLayout_ = new QVBoxLayout;
+    // Eight parameters would push the key points out of the window: they scroll instead.
+    scroll_ = new QScrollArea(this);
+    QScrollArea* scroll = scroll_;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linesParent_ = new QWidget(scroll);
+    linesLayout_ = new QVBoxLayout(linesParent_);
+    linesLayout_->setContentsMargins(0, 0, 0, 0);
     linesLayout_->setSpacing(2);
-    column->addLayout(linesLayout_);
+    linesLayout_->addStretch(1);
+    scroll->setWidget(linesParent_);
+    column->addWidget(scroll);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("parameterMessage"));
     message_->setWordWrap(true);
@@ -78,6 +90,7 @@ void ParameterPanel::setUsed(const std::vector<char16_t>& letters)
         linesLayout_->insertWidget(static_cast<int>(i), lines_[letters[i]].frame);
     }
     message_->hide();
+    scroll_->setFixedHeight(std::min(kMostHeight, linesParent_->sizeHint().height()));
     setVisible(!letters.empty());
 }
 
@@ -85,7 +98,7 @@ ParameterPanel::Line ParameterPanel::makeLine(char16_t letter)
 {
     const QString name = formula::parameterName(letter);
     Line line;
-    line.frame = new QWidget(this);
+    line.frame = new QWidget(linesParent_);
     auto* grid = new QGridLayout(line.frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);

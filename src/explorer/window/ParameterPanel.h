@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTimer;
 class QVBoxLayout;
@@ -55,6 +56,8 @@ private:
 
     ParameterList list_;
     std::map<char16_t, Line> lines_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* linesParent_ = nullptr;
     QVBoxLayout* linesLayout_ = nullptr;
     QLabel* message_ = nullptr;
     QTimer* saveTimer_ = nullptr;
