@@ -2,3 +2,4 @@ molan_add_fuzzer(fuzz_explorer LIBS molan_explorer_window SOURCES ExplorerFuzzer
 molan_add_fuzzer(fuzz_implicit LIBS molan_explorer_core SOURCES ImplicitFuzzer.cpp)
 target_include_directories(fuzz_implicit PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 molan_add_fuzzer(fuzz_transformation LIBS molan_explorer_core SOURCES TransformationFuzzer.cpp)
+molan_add_fuzzer(fuzz_parameters LIBS molan_explorer_core SOURCES ParameterFuzzer.cpp)

@@ -4,6 +4,9 @@
 
 #include <muParser.h>
 
+#include <algorithm>
+#include <array>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -20,6 +23,10 @@ struct CompiledFormula::Engine {
     double x = 0.0;
     double y = 0.0;
     double parameter = 0.0;  // t or θ: a row uses one of them
+    // The values of the row's parameters, in the order of its list: set
+    // before evaluating, read by the parser like x.
+    std::array<double, kMaxParameters> parameterValues{};
+    std::vector<char16_t> parameters;
     std::string expression;
 };
 
@@ -108,20 +115,20 @@ const char* variableName(char16_t variable)
     case u'y': return "y";
     case u't': return "t";
     case u'θ': return "th";
-    case u'r': return "r";
-    default: return "x";
+    case u'x': return "x";
+    default: return "_unknown";  // a letter that is no parameter of this formula: refused when parsed
     }
 }
 
 class Emitter {
 public:
-    explicit Emitter(mu::Parser& parser) : parser_(parser) {}
+    Emitter(mu::Parser& parser, const std::vector<char16_t>& parameters) : parser_(parser), parameters_(parameters) {}
 
     std::string spell(const FormulaNode& node)
     {
         switch (node.kind) {
         case Kind::Number: return constant(node.value);
-        case Kind::Variable: return variableName(node.variable);
+        case Kind::Variable: return variable(node.variable);
         case Kind::Constant: return node.constant == Constant::Pi ? "_pi" : "_e";
         case Kind::Negate: return "_neg(" + spell(*node.left) + ")";
         case Kind::Abs: return "_abs(" + spell(*node.left) + ")";
@@ -132,6 +139,15 @@ public:
     }
 
 private:
+    std::string variable(char16_t letter)
+    {
+        const auto at = std::find(parameters_.begin(), parameters_.end(), letter);
+        if (at != parameters_.end()) {
+            return "_p" + std::to_string(at - parameters_.begin());
+        }
+        return variableName(letter);
+    }
+
     // Numbers go in as constants of their exact double value: no second
     // reading of decimal text, which could round differently.
     std::string constant(double value)
@@ -161,6 +177,7 @@ private:
     }
 
     mu::Parser& parser_;
+    const std::vector<char16_t>& parameters_;
     int constants_ = 0;
 };
 
@@ -234,16 +251,33 @@ double CompiledFormula::evaluate()
 
 const std::string& CompiledFormula::expression() const { return engine_->expression; }
 
-CompileResult compileFormula(const ParsedFormula& parsed)
+void CompiledFormula::setParameters(const ParameterValues& values)
+{
+    for (std::size_t i = 0; i < engine_->parameters.size(); ++i) {
+        engine_->parameterValues[i] = values[engine_->parameters[i]];
+    }
+}
+
+const std::vector<char16_t>& CompiledFormula::parameters() const { return engine_->parameters; }
+
+CompileResult compileFormula(const ParsedFormula& parsed, const std::vector<char16_t>& parameters)
 {
     auto engine = std::make_unique<CompiledFormula::Engine>();
+    if (parameters.size() > static_cast<std::size_t>(kMaxParameters)) {
+        return FormulaProblem{FormulaError::Unreadable, parsed.root->begin, 1};
+    }
+    engine->parameters = parameters;
+    engine->parameterValues.fill(1.0);
     try {
         defineSteps(engine->parser);
         engine->parser.DefineVar("x", &engine->x);
         engine->parser.DefineVar("y", &engine->y);
         engine->parser.DefineVar("t", &engine->parameter);
         engine->parser.DefineVar("th", &engine->parameter);
-        engine->expression = Emitter(engine->parser).spell(*parsed.root);
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            engine->parser.DefineVar("_p" + std::to_string(i), &engine->parameterValues[i]);
+        }
+        engine->expression = Emitter(engine->parser, engine->parameters).spell(*parsed.root);
         engine->parser.SetExpr(engine->expression);
         engine->parser.Eval();  // parses now, so that every fault shows here
     } catch (const mu::Parser::exception_type&) {

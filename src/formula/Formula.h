@@ -11,6 +11,7 @@
 
 #include "FormulaParser.h"
 #include "FormulaProblem.h"
+#include "Parameters.h"
 
 #include <QString>
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace molan::formula {
 
@@ -37,6 +39,11 @@ public:
     double valueAt(double x, double y);
     double valueAtParameter(double parameter);
 
+    // The values of the parameters, kept until set again (each 1 at first).
+    void setParameters(const ParameterValues& values);
+    // The letters read as parameters, as given when compiled.
+    const std::vector<char16_t>& parameters() const;
+
     // The text muparser reads, e.g. "_mul(_c0,_sin(x))".
     const std::string& expression() const;
 
@@ -49,7 +56,8 @@ private:
 using CompileResult = std::variant<CompiledFormula, FormulaProblem>;
 
 CompileResult compileFormula(const QString& typed);
-CompileResult compileFormula(const ParsedFormula& parsed);
+// parameters: the letters read as parameters (a row's list, at most kMaxParameters).
+CompileResult compileFormula(const ParsedFormula& parsed, const std::vector<char16_t>& parameters = {});
 
 // An exponent typed as a fraction of whole numbers with an odd denominator
 // in lowest terms (1/3, −2/3, 2/6 as 1/3): the power is then real for

@@ -1,7 +1,10 @@
 #include "FormulaReading.h"
 
 #include "FormulaMessages.h"
+#include "Parameters.h"
 #include "ScriptDigits.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -191,6 +194,23 @@ QString typedSlice(const QString& typed, int begin, int end)
     return typed.mid(begin, end - begin).trimmed();
 }
 
+// A function with parameters cannot be drawn as it stands, but the explorer
+// gives each a slider: "（含参数 a：可在 探索 中改变 a 的值）".
+QString parameterHint(const QString& typed)
+{
+    const RowResult row = readRow(typed);
+    const auto* read = std::get_if<ReadRow>(&row);
+    if (read == nullptr || read->kind != RowKind::Function || read->parameters.empty()) {
+        return {};
+    }
+    QStringList letters;
+    for (char16_t letter : read->parameters) {
+        letters.append(parameterName(letter));
+    }
+    const QString named = letters.join(u'、');
+    return QStringLiteral("（含参数 %1：可在 探索 中改变 %1 的值）").arg(named);
+}
+
 }  // namespace
 
 QString readingOf(const FormulaNode& root, bool compact) { return Printer(compact).print(root); }
@@ -225,7 +245,7 @@ QString readingLine(const QString& typed)
     }
     const ParseResult parsed = parseFormula(typed);
     if (const auto* problem = std::get_if<FormulaProblem>(&parsed)) {
-        return QStringLiteral("读作：无法读出，") + formulaProblemText(*problem, typed);
+        return QStringLiteral("读作：无法读出，") + formulaProblemText(*problem, typed) + parameterHint(typed);
     }
     const ParsedFormula& formula = std::get<ParsedFormula>(parsed);
     QString line = QStringLiteral("读作 y = ") + readingOf(*formula.root);
@@ -244,7 +264,11 @@ QString rowReadingLine(const ReadRow& row, const QString& typed, const QString& 
     QString reading;
     switch (row.kind) {
     case RowKind::Function:
-        return readingLine(typed);
+        if (!row.first.root) {
+            return readingLine(typed);
+        }
+        reading = QStringLiteral("y = ") + readingOf(*row.first.root);
+        break;
     case RowKind::Equation:
     case RowKind::Inequality:
         reading = readingOf(*row.first.root, true) + u' ' + relationText(row.relation) + u' ' +

@@ -1,5 +1,7 @@
 #include "FormulaRow.h"
 
+#include "Parameters.h"
+
 #include <QStringView>
 
 #include <optional>
@@ -32,15 +34,34 @@ Tokens slice(const Tokens& tokens, std::size_t from, std::size_t to)
     return Tokens(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
-// The first variable that is not one of the allowed ones.
-const FormulaToken* foreignVariable(const Tokens& tokens, QStringView allowed)
+// Whether a letter is a parameter in a row of a kind: t is the variable of
+// a parametric row, r the left side of a polar one.
+bool isParameter(char16_t letter, RowKind kind)
+{
+    return parameterSlot(letter) >= 0 && !(kind == RowKind::Parametric && letter == u't') &&
+           !(kind == RowKind::Polar && letter == u'r');
+}
+
+// The first variable that is neither one of the allowed ones nor a parameter.
+const FormulaToken* foreignVariable(const Tokens& tokens, QStringView allowed, RowKind kind)
 {
     for (const FormulaToken& token : tokens) {
-        if (token.kind == TokenKind::Variable && !allowed.contains(QChar(token.variable))) {
+        if (token.kind == TokenKind::Variable && !allowed.contains(QChar(token.variable)) &&
+            !isParameter(token.variable, kind)) {
             return &token;
         }
     }
     return nullptr;
+}
+
+void addParameters(const Tokens& tokens, ReadRow& row)
+{
+    for (const FormulaToken& token : tokens) {
+        if (token.kind == TokenKind::Variable && isParameter(token.variable, row.kind)) {
+            row.parameters.push_back(token.variable);
+        }
+    }
+    sortParameters(row.parameters);
 }
 
 FormulaProblem wrongVariable(const FormulaToken& token)
@@ -50,12 +71,12 @@ FormulaProblem wrongVariable(const FormulaToken& token)
 
 // One side of a relation or a part of a parametric row; a missing side is
 // a missing operand where it should stand.
-std::variant<ParsedFormula, FormulaProblem> side(const Tokens& tokens, int end, QStringView allowed)
+std::variant<ParsedFormula, FormulaProblem> side(const Tokens& tokens, int end, QStringView allowed, RowKind kind)
 {
     if (tokens.empty()) {
         return FormulaProblem{FormulaError::MissingOperand, end, 1};
     }
-    if (const FormulaToken* foreign = foreignVariable(tokens, allowed)) {
+    if (const FormulaToken* foreign = foreignVariable(tokens, allowed, kind)) {
         return wrongVariable(*foreign);
     }
     ParseResult parsed = parseTokens(tokens, end);
@@ -79,6 +100,23 @@ char16_t partVariable(const Tokens& part)
     return isVariable(part[0], u'x') || isVariable(part[0], u'y') ? part[0].variable : 0;
 }
 
+// y = f(x) with parameters is read here; without them it is read as a
+// typed function always was, and the row carries no formula.
+RowResult function(const Tokens& tokens, int typedLength)
+{
+    ReadRow row;
+    addParameters(tokens, row);
+    if (row.parameters.empty()) {
+        return ReadRow{};
+    }
+    ParseResult parsed = parseTokens(tokens, typedLength);
+    if (auto* problem = std::get_if<FormulaProblem>(&parsed)) {
+        return *problem;
+    }
+    row.first = std::move(std::get<ParsedFormula>(parsed));
+    return row;
+}
+
 RowResult parametric(const Tokens& tokens, std::size_t comma, int typedLength)
 {
     const Tokens parts[2] = {slice(tokens, 0, comma), slice(tokens, comma + 1, tokens.size())};
@@ -93,10 +131,12 @@ RowResult parametric(const Tokens& tokens, std::size_t comma, int typedLength)
     ReadRow row;
     row.kind = RowKind::Parametric;
     for (int i = 0; i < 2; ++i) {
-        auto read = side(slice(parts[i], 2, parts[i].size()), ends[i], u"t");
+        const Tokens part = slice(parts[i], 2, parts[i].size());
+        auto read = side(part, ends[i], u"t", row.kind);
         if (auto* problem = std::get_if<FormulaProblem>(&read)) {
             return *problem;
         }
+        addParameters(part, row);
         const bool givesX = (i == 0 ? first : second) == u'x';
         (givesX ? row.first : row.second) = std::move(std::get<ParsedFormula>(read));
     }
@@ -111,26 +151,30 @@ RowResult relation(const Tokens& tokens, std::size_t at, int typedLength)
     const bool equal = relation == Relation::Equal;
     ReadRow row;
     if (equal && left.size() == 1 && isVariable(left[0], u'r')) {
-        auto read = side(right, typedLength, u"θ");
+        auto read = side(right, typedLength, u"θ", RowKind::Polar);
         if (auto* problem = std::get_if<FormulaProblem>(&read)) {
             return *problem;
         }
         row.kind = RowKind::Polar;
         row.first = std::move(std::get<ParsedFormula>(read));
+        addParameters(right, row);
         return row;
     }
-    if (equal && left.size() == 1 && isVariable(left[0], u'y') && foreignVariable(right, u"x") == nullptr) {
-        return ReadRow{};  // y = f(x): a function, read as ever
+    if (equal && left.size() == 1 && isVariable(left[0], u'y') &&
+        foreignVariable(right, u"x", RowKind::Function) == nullptr) {
+        return function(right, typedLength);
     }
-    auto leftRead = side(left, tokens[at].position, u"xy");
+    const RowKind kind = equal ? RowKind::Equation : RowKind::Inequality;
+    auto leftRead = side(left, tokens[at].position, u"xy", kind);
     if (auto* problem = std::get_if<FormulaProblem>(&leftRead)) {
         return *problem;
     }
-    auto rightRead = side(right, typedLength, u"xy");
+    auto rightRead = side(right, typedLength, u"xy", kind);
     if (auto* problem = std::get_if<FormulaProblem>(&rightRead)) {
         return *problem;
     }
-    row.kind = equal ? RowKind::Equation : RowKind::Inequality;
+    row.kind = kind;
+    addParameters(tokens, row);
     row.relation = relation;
     row.first = std::move(std::get<ParsedFormula>(leftRead));
     row.second = std::move(std::get<ParsedFormula>(rightRead));
@@ -166,10 +210,10 @@ RowResult readRow(const QString& typed)
     if (relations.size() == 1) {
         return relation(tokens, relations[0], tokenized.typedLength);
     }
-    if (const FormulaToken* foreign = foreignVariable(tokens, u"x")) {
+    if (const FormulaToken* foreign = foreignVariable(tokens, u"x", RowKind::Function)) {
         return FormulaProblem{FormulaError::MissingRelation, foreign->position, foreign->length};
     }
-    return ReadRow{};
+    return function(tokens, tokenized.typedLength);
 }
 
 QString relationText(Relation relation)

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <variant>
+#include <vector>
 
 namespace molan::formula {
 
@@ -28,12 +29,17 @@ struct ReadRow {
     Relation relation = Relation::Equal;  // Equation, Inequality
     ParsedFormula first;   // Equation, Inequality: the left side; Parametric: x(t); Polar: r(θ)
     ParsedFormula second;  // Equation, Inequality: the right side; Parametric: y(t)
+    // The parameters the row uses, in the order of formula/Parameters.h. A
+    // Function row with parameters carries its formula in first.
+    std::vector<char16_t> parameters;
 };
 
 using RowResult = std::variant<ReadRow, FormulaProblem>;
 
-// A Function row carries no formulas: it is read as the typed function
-// always was, so its reading, hints and messages stay the same.
+// A Function row without parameters carries no formulas: it is read as the
+// typed function always was, so its reading, hints and messages stay the same.
+//   "a*x^2+b*x"  -> Function, parameters a, b, first a·x² + b·x
+//   "x=a cos t, y=b sin t" -> Parametric, parameters a, b
 RowResult readRow(const QString& typed);
 
 // The relation as a textbook writes it: "=", "<", "≤", ">", "≥".

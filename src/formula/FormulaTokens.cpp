@@ -1,11 +1,15 @@
 #include "FormulaTokens.h"
 
+#include "Parameters.h"
+
 #include "base/FullWidth.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cmath>
 
 namespace molan::formula {
@@ -14,7 +18,7 @@ namespace {
 // One character as the tokenizer sees it: full-width forms, the typographic
 // signs, the input method's brackets and capitals folded to plain ASCII;
 // anything else unchanged. Never changes the text's length, so positions hold.
-QChar plainChar(QChar typed)
+QChar plainChar(QChar typed, bool* capital = nullptr)
 {
     char16_t code = asciiTwin(typed).unicode();
     if (code >= 0xFF01 && code <= 0xFF5E) {
@@ -29,8 +33,12 @@ QChar plainChar(QChar typed)
     case 0x3011: case 0x3015: return QChar(u']');            // 】 〕
     default: break;
     }
-    if (code >= u'A' && code <= u'Z') {
+    const bool upper = code >= u'A' && code <= u'Z';
+    if (upper) {
         code = static_cast<char16_t>(code - u'A' + u'a');
+    }
+    if (capital != nullptr) {
+        *capital = upper;
     }
     return QChar(code);
 }
@@ -45,7 +53,7 @@ struct Name {
 
 // Longer names first: at each letter the first name that fits is taken, so
 // "exp" is never e·x·p and "asin" never a·sin.
-constexpr std::array<Name, 25> kNames{{
+constexpr std::array<Name, 27> kNames{{
     {"arcsin", TokenKind::Function, Function::Asin, {}}, {"arccos", TokenKind::Function, Function::Acos, {}},
     {"arctan", TokenKind::Function, Function::Atan, {}}, {"floor", TokenKind::Function, Function::Floor, {}},
     {"asin", TokenKind::Function, Function::Asin, {}},   {"acos", TokenKind::Function, Function::Acos, {}},
@@ -55,6 +63,7 @@ constexpr std::array<Name, 25> kNames{{
     {"tan", TokenKind::Function, Function::Tan, {}},     {"abs", TokenKind::Function, Function::Abs, {}},
     {"exp", TokenKind::Function, Function::Exp, {}},     {"log", TokenKind::Function, Function::Log, {}},
     {"ln", TokenKind::Function, Function::Ln, {}},       {"lg", TokenKind::Function, Function::Log, {}},
+    {"omega", TokenKind::Variable, {}, {}, kOmega},  {"phi", TokenKind::Variable, {}, {}, kPhi},
     {"pi", TokenKind::Constant, {}, Constant::Pi},       {"e", TokenKind::Constant, {}, Constant::E},
     {"x", TokenKind::Variable, {}, {}, u'x'},
     // The variables of the explorer's other rows; only a row's vocabulary has them.
@@ -63,6 +72,7 @@ constexpr std::array<Name, 25> kNames{{
 }};
 
 constexpr char16_t kTheta = 0x03B8;
+constexpr char16_t kPhiSymbol = 0x03D5;  // ϕ, the other face of φ
 
 bool isLetter(QChar c) { return c >= u'a' && c <= u'z'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -114,7 +124,8 @@ std::optional<double> decimalValue(const QString& digits)
 
 class Tokenizer {
 public:
-    Tokenizer(const QString& plain, Vocabulary vocabulary) : text_(plain), vocabulary_(vocabulary)
+    Tokenizer(const QString& plain, const std::vector<bool>& capitals, Vocabulary vocabulary)
+        : text_(plain), capitals_(capitals), vocabulary_(vocabulary)
     {
         result_.typedLength = static_cast<int>(plain.size());
     }
@@ -197,14 +208,27 @@ private:
         qsizetype lastFunctionStart = -1;
         while (at_ < end) {
             const Name* found = nullptr;
-            for (const Name& name : kNames) {
+            for (const Name& name : capitalBeforeName(end) ? std::span<const Name>() : std::span(kNames)) {
                 const QLatin1StringView typed(name.typed);
                 const bool known =
                     name.kind != TokenKind::Variable || name.variable == u'x' || vocabulary_ == Vocabulary::Row;
-                if (known && typed.size() <= end - at_ && QStringView(text_).mid(at_, typed.size()) == typed) {
+                // T and R are parameters, not the variables t and r
+                const bool capitalVariable = typed.size() == 1 && (name.variable == u't' || name.variable == u'r') &&
+                                             capitals_[static_cast<std::size_t>(at_)];
+                if (known && !capitalVariable && typed.size() <= end - at_ &&
+                    QStringView(text_).mid(at_, typed.size()) == typed) {
                     found = &name;
                     break;
                 }
+            }
+            if (found == nullptr && vocabulary_ == Vocabulary::Row && lastFunctionStart < 0) {
+                // A single letter of a row is a parameter; one glued to a function name is still a fault.
+                const char16_t small = text_[at_].unicode();
+                const bool capital = capitals_[static_cast<std::size_t>(at_)];
+                add(TokenKind::Variable, at_, 1).variable =
+                    capital ? static_cast<char16_t>(small - u'a' + u'A') : small;
+                ++at_;
+                continue;
             }
             if (found == nullptr) {
                 const qsizetype from = lastFunctionStart >= 0 ? lastFunctionStart : at_;
@@ -226,6 +250,22 @@ private:
                 }
             }
         }
+    }
+
+    // "Asin x" in a row is A·sin x, as a textbook writes A sin(ωx + φ): a
+    // capital before a function name typed in small letters is a parameter.
+    bool capitalBeforeName(qsizetype end) const
+    {
+        const qsizetype next = at_ + 1;
+        if (vocabulary_ != Vocabulary::Row || !capitals_[static_cast<std::size_t>(at_)] || next >= end ||
+            capitals_[static_cast<std::size_t>(next)]) {
+            return false;
+        }
+        return std::any_of(kNames.begin(), kNames.end(), [&](const Name& name) {
+            const QLatin1StringView typed(name.typed);
+            return name.kind == TokenKind::Function && typed.size() <= end - next &&
+                   QStringView(text_).mid(next, typed.size()) == typed;
+        });
     }
 
     // The base glued to "log": log2, log_2, log₂. Without one, log is base 10.
@@ -376,11 +416,11 @@ private:
         case 0x221A: add(TokenKind::Function, at_, 1).function = Function::Sqrt; break;  // √
         case 0x221B: add(TokenKind::Function, at_, 1).function = Function::Cbrt; break;  // ∛
         case 0x03C0: add(TokenKind::Constant, at_, 1).constant = Constant::Pi; break;     // π
-        case kTheta:
+        case kTheta: case kOmega: case kPhi: case kPhiSymbol:
             if (vocabulary_ != Vocabulary::Row) {
                 return fail(FormulaError::UnknownCharacter, at_, 1);
             }
-            add(TokenKind::Variable, at_, 1).variable = kTheta;
+            add(TokenKind::Variable, at_, 1).variable = c.unicode() == kPhiSymbol ? kPhi : c.unicode();
             break;
         case 0x2264: case 0x2266:  // ≤ ≦
         case 0x2265: case 0x2267:  // ≥ ≧
@@ -420,6 +460,7 @@ private:
     }
 
     const QString& text_;
+    const std::vector<bool>& capitals_;  // letters typed as capitals, which stay parameters of their own
     Vocabulary vocabulary_;
     qsizetype at_ = 0;
     TokenizedFormula result_;
@@ -436,10 +477,13 @@ TokenizedFormula tokenizeFormula(const QString& typed, Vocabulary vocabulary)
         return refused;
     }
     QString plain = typed;
-    for (QChar& c : plain) {
-        c = plainChar(c);
+    std::vector<bool> capitals(static_cast<std::size_t>(typed.size()));
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        bool capital = false;
+        plain[i] = plainChar(plain[i], &capital);
+        capitals[static_cast<std::size_t>(i)] = capital;
     }
-    return Tokenizer(plain, vocabulary).run(formulaStart(plain, vocabulary));
+    return Tokenizer(plain, capitals, vocabulary).run(formulaStart(plain, vocabulary));
 }
 
 }  // namespace molan::formula

@@ -23,7 +23,7 @@ namespace molan::formula {
 
 enum class TokenKind {
     Number,    // digits with at most one decimal point
-    Variable,  // x, and in a row of the explorer y, t, θ and r
+    Variable,  // x, and in a row of the explorer y, t, θ, r and the parameters (a, A, ω, …)
     Constant,  // π or e
     Function,  // a function name, √ or ∛
     Operator,  // + - * / ^
@@ -55,7 +55,7 @@ struct FormulaToken {
     char symbol = 0;      // Operator: + - * / ^; Open and Close: the ASCII bracket
     Constant constant = Constant::Pi;
     Function function = Function::Sin;
-    char16_t variable = u'x';            // Variable: x, y, t, θ or r
+    char16_t variable = u'x';            // Variable: x, y, t, θ, r or a parameter's letter
     Relation relation = Relation::Equal;  // Relation
 };
 

@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 
 namespace molan::grapher::test {
@@ -34,6 +35,19 @@ TEST_F(GrapherWindow, ExploreOpensTheExplorerWithTheTypedFunction)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     EXPECT_EQ(navigation.explorerFirstRows.size(), 2U);
+}
+
+// A function with a parameter is not drawn here; its reading says where the
+// parameter can be changed, and 探索 takes it there.
+TEST_F(GrapherWindow, AParameterIsNamedAndCarriedToTheExplorer)
+{
+    choose(listIndexOf(CurveFamily::TypedFunction));
+    fill("hanshu", QStringLiteral("a*x^2"));
+    const QString reading = molan::test::child<QLabel>(&window, QStringLiteral("duzuo"))->text();
+    EXPECT_TRUE(reading.startsWith(QStringLiteral("读作：无法读出，"))) << reading.toStdString();
+    EXPECT_TRUE(reading.endsWith(QStringLiteral("（含参数 a：可在 探索 中改变 a 的值）"))) << reading.toStdString();
+    press("tansuo");
+    ASSERT_EQ(navigation.explorerFirstRows, std::vector<QString>{QStringLiteral("a*x^2")});
 }
 
 }  // namespace

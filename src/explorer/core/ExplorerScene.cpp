@@ -84,12 +84,12 @@ void ExplorerScene::setRange(int row, const QString& from, const QString& to)
 namespace {
 
 std::optional<formula::CompiledFormula> compiled(const formula::ParsedFormula& part, QString& problem,
-                                                 const QString& typed)
+                                                 const QString& typed, const std::vector<char16_t>& parameters)
 {
     if (!part.root) {
         return std::nullopt;
     }
-    formula::CompileResult result = formula::compileFormula(part);
+    formula::CompileResult result = formula::compileFormula(part, parameters);
     if (auto* ready = std::get_if<formula::CompiledFormula>(&result)) {
         return std::move(*ready);
     }
@@ -105,6 +105,7 @@ void ExplorerScene::read(std::size_t i)
     row.curve.clear();
     row.picture.reset();
     row.conicLine.clear();
+    row.parameters.clear();
     compiled_[i] = std::make_unique<Compiled>();
     Compiled& c = *compiled_[i];
     formula::RowResult read = formula::readRow(row.typed);
@@ -118,6 +119,25 @@ void ExplorerScene::read(std::size_t i)
     c.row = std::move(std::get<formula::ReadRow>(read));
     row.kind = c.row.kind;
     row.strict = c.row.relation == formula::Relation::Less || c.row.relation == formula::Relation::Greater;
+    if (c.row.parameters.size() > static_cast<std::size_t>(formula::kMaxParameters)) {
+        row.readable = false;
+        c.reading = QStringLiteral("还不能画：参数有 %1 个，最多 %2 个")
+                        .arg(c.row.parameters.size())
+                        .arg(formula::kMaxParameters);
+        row.readingLine = c.reading;
+        return;
+    }
+    row.parameters = c.row.parameters;
+    if (row.kind == RowKind::Function && c.row.first.root) {
+        QString problem;
+        c.formula = compiled(c.row.first, problem, row.typed, c.row.parameters);
+        c.reading = problem.isEmpty() ? formula::rowReadingLine(c.row, row.typed, {}, {})
+                                      : QStringLiteral("还不能读：") + problem;
+        row.readable = c.formula.has_value();
+        row.readingLine = c.reading;
+        applyParameters(i);
+        return;
+    }
     if (row.kind == RowKind::Function) {
         c.reading = formula::readingLine(row.typed);
         formula::CompileResult result = formula::compileFormula(row.typed);
@@ -139,8 +159,8 @@ void ExplorerScene::read(std::size_t i)
         return;
     }
     QString problem;
-    c.first = compiled(c.row.first, problem, row.typed);
-    c.second = compiled(c.row.second, problem, row.typed);
+    c.first = compiled(c.row.first, problem, row.typed, c.row.parameters);
+    c.second = compiled(c.row.second, problem, row.typed, c.row.parameters);
     c.reading = formula::rowReadingLine(c.row, row.typed, row.rangeFrom.trimmed(), row.rangeTo.trimmed());
     const bool hasRange = row.kind == RowKind::Parametric || row.kind == RowKind::Polar;
     if (hasRange) {
@@ -167,6 +187,46 @@ void ExplorerScene::read(std::size_t i)
     }
     row.readable = problem.isEmpty();
     row.readingLine = c.reading;
+    applyParameters(i);
+}
+
+void ExplorerScene::applyParameters(std::size_t i)
+{
+    Compiled& c = *compiled_[i];
+    if (c.field) {
+        c.field->setParameters(parameterValues_);  // and its two sides
+        return;
+    }
+    for (std::optional<formula::CompiledFormula>* f : {&c.formula, &c.first, &c.second}) {
+        if (f->has_value()) {
+            (*f)->setParameters(parameterValues_);
+        }
+    }
+}
+
+bool ExplorerScene::setParameterValues(const formula::ParameterValues& values)
+{
+    bool changed = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        for (char16_t letter : rows_[i].parameters) {
+            changed = changed || (rows_[i].readable && values[letter] != parameterValues_[letter]);
+        }
+    }
+    parameterValues_ = values;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        applyParameters(i);
+    }
+    return changed;
+}
+
+std::vector<char16_t> ExplorerScene::parameters() const
+{
+    std::vector<char16_t> letters;
+    for (const SceneRow& row : rows_) {
+        letters.insert(letters.end(), row.parameters.begin(), row.parameters.end());
+    }
+    formula::sortParameters(letters);
+    return letters;
 }
 
 void ExplorerScene::setShown(int row, bool shown)

@@ -15,6 +15,7 @@
 #include "KeyPoint.h"
 #include "formula/CurveTrace.h"
 #include "formula/FormulaRow.h"
+#include "formula/Parameters.h"
 
 #include <QString>
 
@@ -46,6 +47,7 @@ struct SceneRow {
     std::vector<formula::CurvePolyline> curve;    // function, parametric and polar rows
     std::shared_ptr<const ImplicitPlot> picture;  // equations and inequalities
     QString conicLine;  // an equation of the second degree: "椭圆：a = 2，…"; empty otherwise
+    std::vector<char16_t> parameters;  // the letters it reads as parameters (none when it has too many)
 };
 
 class ExplorerScene {
@@ -60,6 +62,12 @@ public:
     void setShown(int row, bool shown);
     // The t or θ range of a parametric or polar row, as typed ("0", "2π").
     void setRange(int row, const QString& from, const QString& to);
+    // The values of the parameters, for the rows read now and later. True
+    // when a row that can be drawn uses a letter whose value changed: then
+    // update() draws it again.
+    bool setParameterValues(const formula::ParameterValues& values);
+    // The letters any row uses, in the order of formula/Parameters.h.
+    std::vector<char16_t> parameters() const;
     // Curves and key points for the view.
     void update(const ExplorerView& view);
     // More work on pictures not finished by update(); true while some remain unfinished.
@@ -86,6 +94,9 @@ private:
     void addConicPoints(const ViewRect& view);
     void placeConicPoints();
 
+    void applyParameters(std::size_t index);
+
+    formula::ParameterValues parameterValues_;
     std::vector<KeyPoint> keyPoints_;
     std::vector<ExactPlace> exactPlaces_;
     int keyPointsNotFound_ = 0;

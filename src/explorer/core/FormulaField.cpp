@@ -34,9 +34,10 @@ BoxValue application(const formula::FormulaNode& node, const BoxValue& a)
     return BoxValue(Interval(0.0), Defined::Nowhere);
 }
 
-BoxValue powerOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y)
+BoxValue powerOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y,
+                 const formula::ParameterValues& p)
 {
-    const BoxValue base = boxValueOf(*node.left, x, y);
+    const BoxValue base = boxValueOf(*node.left, x, y, p);
     const formula::FormulaNode& exponent = *node.right;
     if (exponent.kind == Kind::Number && std::floor(exponent.value) == exponent.value &&
         std::abs(exponent.value) < 1e6) {
@@ -47,25 +48,28 @@ BoxValue powerOf(const formula::FormulaNode& node, const BoxValue& x, const BoxV
             return rootPower(base, static_cast<int>(root->p), static_cast<int>(root->q));
         }
     }
-    return power(base, boxValueOf(exponent, x, y));
+    return power(base, boxValueOf(exponent, x, y, p));
 }
 
 }  // namespace
 
-BoxValue boxValueOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y)
+BoxValue boxValueOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y,
+                    const formula::ParameterValues& p)
 {
+    const auto of = [&](const formula::NodePtr& part) { return boxValueOf(*part, x, y, p); };
     switch (node.kind) {
     case Kind::Number: return BoxValue(node.value);
-    case Kind::Variable: return node.variable == u'y' ? y : x;
+    case Kind::Variable:
+        return node.variable == u'y' ? y : node.variable == u'x' ? x : BoxValue(p[node.variable]);
     case Kind::Constant: return constantValue(node.constant == formula::Constant::Pi ? std::numbers::pi : std::numbers::e);
-    case Kind::Negate: return -boxValueOf(*node.left, x, y);
-    case Kind::Add: return boxValueOf(*node.left, x, y) + boxValueOf(*node.right, x, y);
-    case Kind::Subtract: return boxValueOf(*node.left, x, y) - boxValueOf(*node.right, x, y);
-    case Kind::Multiply: return boxValueOf(*node.left, x, y) * boxValueOf(*node.right, x, y);
-    case Kind::Divide: return boxValueOf(*node.left, x, y) / boxValueOf(*node.right, x, y);
-    case Kind::Power: return powerOf(node, x, y);
-    case Kind::Abs: return abs(boxValueOf(*node.left, x, y));
-    case Kind::Apply: return application(node, boxValueOf(*node.left, x, y));
+    case Kind::Negate: return -of(node.left);
+    case Kind::Add: return of(node.left) + of(node.right);
+    case Kind::Subtract: return of(node.left) - of(node.right);
+    case Kind::Multiply: return of(node.left) * of(node.right);
+    case Kind::Divide: return of(node.left) / of(node.right);
+    case Kind::Power: return powerOf(node, x, y, p);
+    case Kind::Abs: return abs(of(node.left));
+    case Kind::Apply: return application(node, of(node.left));
     }
     return BoxValue(Interval(0.0), Defined::Nowhere);
 }
@@ -81,10 +85,17 @@ FormulaField::FormulaField(const formula::ReadRow& row, formula::CompiledFormula
 {
 }
 
+void FormulaField::setParameters(const formula::ParameterValues& values)
+{
+    parameters_ = values;
+    leftCompiled_.setParameters(values);
+    rightCompiled_.setParameters(values);
+}
+
 BoxValue FormulaField::valueOn(const Interval& x, const Interval& y) const
 {
-    const BoxValue l = boxValueOf(left_, BoxValue(x), BoxValue(y));
-    const BoxValue r = boxValueOf(right_, BoxValue(x), BoxValue(y));
+    const BoxValue l = boxValueOf(left_, BoxValue(x), BoxValue(y), parameters_);
+    const BoxValue r = boxValueOf(right_, BoxValue(x), BoxValue(y), parameters_);
     return swapped_ ? r - l : l - r;
 }
 

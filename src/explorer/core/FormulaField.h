@@ -13,8 +13,10 @@
 
 namespace molan::explorer {
 
-// The interval value of a read formula on a box of the plane.
-BoxValue boxValueOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y);
+// The interval value of a read formula on a box of the plane; any letter
+// other than x and y is a parameter, taken at its value.
+BoxValue boxValueOf(const formula::FormulaNode& node, const BoxValue& x, const BoxValue& y,
+                    const formula::ParameterValues& parameters = {});
 
 class FormulaField final : public IntervalField {
 public:
@@ -26,12 +28,15 @@ public:
     // The larger side at a point: the size whose rounding limits F there.
     double sizeAt(double x, double y) const;
     Relation relation() const { return relation_; }
+    // Also given to the compiled sides.
+    void setParameters(const formula::ParameterValues& values);
 
 private:
     const formula::FormulaNode& left_;
     const formula::FormulaNode& right_;
     formula::CompiledFormula& leftCompiled_;
     formula::CompiledFormula& rightCompiled_;
+    formula::ParameterValues parameters_;
     bool swapped_;
     Relation relation_;
 };

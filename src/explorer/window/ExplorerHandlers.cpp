@@ -3,6 +3,7 @@
 #include "ExplorerWindow.h"
 
 #include "explorer/core/KeyPointText.h"
+#include "ParameterPanel.h"
 #include "PlotWidget.h"
 #include "explorer/core/PointerText.h"
 #include "formula/ValueText.h"
@@ -42,9 +43,18 @@ void ExplorerWindow::rowsChanged()
         scene_.setShown(i, rows_[i].shown->isChecked());
         scene_.setRange(i, rows_[i].from->text(), rows_[i].to->text());
     }
+    parameters_->setUsed(scene_.parameters());
     showRanges();
     refresh();
     showTransformation();
+}
+
+// Moves that come faster than redraws are dropped: the pending redraw takes the latest values.
+void ExplorerWindow::parametersMoved()
+{
+    if (scene_.setParameterValues(parameters_->values()) && !parameterRedraw_->isActive()) {
+        parameterRedraw_->start();
+    }
 }
 
 // The t or θ boxes beside a parametric or polar row, named for its parameter.

@@ -4,6 +4,7 @@
 #include "ExplorerWindow.h"
 
 #include "explorer/core/KeyPointText.h"
+#include "ParameterPanel.h"
 #include "PlotWidget.h"
 #include "RowColours.h"
 
@@ -57,6 +58,10 @@ ExplorerWindow::ExplorerWindow(Dialogs& dialogs, const QString& firstRow)
     refineTimer_ = new QTimer(this);
     refineTimer_->setSingleShot(true);
     connect(refineTimer_, &QTimer::timeout, this, &ExplorerWindow::refineLater);
+    parameterRedraw_ = new QTimer(this);
+    parameterRedraw_->setSingleShot(true);
+    parameterRedraw_->setInterval(0);
+    connect(parameterRedraw_, &QTimer::timeout, this, &ExplorerWindow::refresh);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildSidePanel());
     layout->addWidget(buildPlotPanel(), 1);
@@ -91,6 +96,10 @@ QWidget* ExplorerWindow::buildSidePanel()
     tools->addWidget(piTicks_);
     tools->addStretch(1);
     column->addLayout(tools);
+    parameters_ = new ParameterPanel(panel);
+    connect(parameters_, &ParameterPanel::valuesChanged, this, &ExplorerWindow::parametersMoved);
+    scene_.setParameterValues(parameters_->values());
+    column->addWidget(parameters_);
 
     auto* heading = new QLabel(QStringLiteral("关键点（可见的x范围内）"), panel);
     column->addWidget(heading);

@@ -31,6 +31,7 @@ class Dialogs;
 
 namespace molan::explorer {
 
+class ParameterPanel;
 class PlotWidget;
 
 inline const QString kExplorerCaption = QStringLiteral("墨岚—数学工具—函数探索");
@@ -85,6 +86,7 @@ private:
     void showTransformation();
     void showRanges();
     void refineLater();
+    void parametersMoved();
     void fillKeyPointList();
     void showStatus();
     void showKeyPoint(int index, bool fromList);
@@ -115,6 +117,10 @@ private:
     std::array<QLineEdit*, 4> viewBoxes_{};
     QString viewMessage_;  // why a typed view was refused, until the view changes
     QTimer* refineTimer_ = nullptr;  // finer pictures of equations while the window is idle
+    ParameterPanel* parameters_ = nullptr;
+    // One redraw for however many parameter moves came since the last: a
+    // zero timer, started only when none is pending.
+    QTimer* parameterRedraw_ = nullptr;
 };
 
 }  // namespace molan::explorer
