@@ -162,5 +162,14 @@ TEST_F(ParameterWindow, SettingsComeBackWithTheLetterAndInANewWindow)
     EXPECT_DOUBLE_EQ(*zeroOfFirstRow(), 0.5);
 }
 
+TEST_F(ParameterWindow, TheTransformationLineTakesTheParametersValue)
+{
+    type(1, QStringLiteral("a*sin(x)"));
+    enter(QStringLiteral("a 的值"), QStringLiteral("3"));
+    QApplication::processEvents();
+    QLabel* line = child<QLabel>(window, QStringLiteral("transformation"));
+    EXPECT_TRUE(line->accessibleName().contains(QStringLiteral("纵坐标伸长到原来的 3 倍"))) << line->text().toStdString();
+}
+
 }  // namespace
 }  // namespace molan::explorer::test

@@ -3,10 +3,13 @@
 
 #include "ExplorerWindow.h"
 
+#include "ParameterPanel.h"
 #include "explorer/core/TransformationText.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace molan::explorer {
 
@@ -31,7 +34,8 @@ void ExplorerWindow::showTransformation()
         }
         const SceneRow& row = scene_.rows()[i];
         if (current && row.kind == formula::RowKind::Function && row.readable) {
-            line = transformationLine(row.typed);
+            const formula::ParameterValues values = parameters_->values();
+            line = transformationLine(row.typed, [&values](char16_t letter) { return std::optional<double>(values[letter]); });
         }
     }
     if (transformation_->text() != line) {

@@ -61,7 +61,10 @@ ExplorerWindow::ExplorerWindow(Dialogs& dialogs, const QString& firstRow)
     parameterRedraw_ = new QTimer(this);
     parameterRedraw_->setSingleShot(true);
     parameterRedraw_->setInterval(0);
-    connect(parameterRedraw_, &QTimer::timeout, this, &ExplorerWindow::refresh);
+    connect(parameterRedraw_, &QTimer::timeout, this, [this] {
+        refresh();
+        showTransformation();
+    });
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildSidePanel());
     layout->addWidget(buildPlotPanel(), 1);
