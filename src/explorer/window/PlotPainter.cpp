@@ -209,8 +209,10 @@ void paintTangents(QPainter& p, const ExplorerView& v, const PlotLook& look)
         const double x2 = t.vertical ? t.x : r.xMax;
         const double y1 = t.vertical ? r.yMin : t.slope * x1 + t.intercept;
         const double y2 = t.vertical ? r.yMax : t.slope * x2 + t.intercept;
-        const auto inside = clipSegment({v.pixelX(x1), v.pixelY(y1), v.pixelX(x2), v.pixelY(y2)}, plotBox(v));
-        if (inside && std::isfinite(y1) && std::isfinite(y2)) {
+        if (!std::isfinite(y1) || !std::isfinite(y2)) {
+            continue;
+        }
+        if (const auto inside = clipSegment({v.pixelX(x1), v.pixelY(y1), v.pixelX(x2), v.pixelY(y2)}, plotBox(v))) {
             p.drawLine(QPointF(inside->x1, inside->y1), QPointF(inside->x2, inside->y2));
         }
         const QPointF contact(v.pixelX(t.x), v.pixelY(t.y));
