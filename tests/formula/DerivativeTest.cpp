@@ -95,6 +95,24 @@ TEST(Derivative, WorkedByHandAndReadBackAsARow)
     }
 }
 
+// Signs, bars, bases and nesting that the writer must bracket right.
+TEST(Derivative, AwkwardRowsReadBack)
+{
+    const char* const rows[] = {"-x^2", "-(x+1)^2", "||x|-1|", "2|x-1|*x", "log_0.5(x^2+1)", "x^-2", "e^(-x^2)",
+                                "(-2)^x", "x/(1-x)^3", "sin(cos(tan(x)))", "arccos(x/2)", "√(√x)", "2^x^x",
+                                "1/(x^(1/3)+1)", "x^(-1/3)", "3π x", "-x*ln x", "(x-1)(x+1)/x", "0.1x^3-x/3"};
+    for (const char* typed : rows) {
+        const QString text = derivativeOf(QString::fromUtf8(typed));
+        EXPECT_FALSE(text.startsWith(QStringLiteral("problem"))) << typed;
+        EXPECT_FALSE(text.contains(QStringLiteral("--")) || text.contains(QStringLiteral("+-"))) << text.toStdString();
+        CompileResult compiled = compileFormula(text);
+        EXPECT_TRUE(std::holds_alternative<CompiledFormula>(compiled)) << typed << " -> " << text.toStdString();
+    }
+    // Two of them by hand: −(x+1)² and 0.1x³ − x/3.
+    EXPECT_EQ(derivativeOf(QStringLiteral("-(x+1)^2")), "-2(x+1)");
+    EXPECT_EQ(derivativeOf(QStringLiteral("0.1x^3-x/3")), "0.3x^2-1/3");
+}
+
 TEST(Derivative, RowsWithoutAWritableDerivative)
 {
     const auto problem = [](const char* typed) {
