@@ -256,12 +256,12 @@ TEST_F(StartedFromGrapher, TabGoesThroughTheRowsThenTheToolsThenThePlot)
     molan::test::click(window, QStringLiteral("add"));
     row(1)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 20; ++i) {
         visited << QApplication::focusWidget()->objectName();
         key(Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, QStringList({"function1", "shown1", "remove1", "function2", "shown2", "remove2", "add",
-                                    "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
+    EXPECT_EQ(visited, QStringList({"function1", "shown1", "derive1", "remove1", "function2", "shown2", "derive2",
+                                    "remove2", "add", "piTicks", "tangent", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
                                     "xTo", "yFrom", "yTo"}));
 }
 

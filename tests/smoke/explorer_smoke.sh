@@ -66,8 +66,8 @@ done
 echo "探索 opened the explorer"
 wait_for_focus "$explorer_id" || fail "the explorer did not take the focus"
 
-# From the y₁ box, Tab passes 显示, 删除, 添加 and the π check box to the list.
-xdotool key Tab Tab Tab Tab Tab
+# From the y₁ box, Tab passes 显示, 求导, 删除, 添加, the π check box and 切线 to the list.
+xdotool key Tab Tab Tab Tab Tab Tab Tab
 listed=$(copied)
 echo "$listed" | grep -qF "$zero" || fail "the key points of x^2-2 lack '$zero': $listed"
 echo "the key-point list names the zeros"

@@ -219,25 +219,6 @@ std::optional<std::vector<Rational>> rationalRoots(Coefficients c)
     return roots;
 }
 
-Surd valueOfPolynomial(const Polynomial& p, const Surd& x)
-{
-    Surd value;
-    for (const Rational& k : p) {
-        value = value * x + Surd(k);
-    }
-    return value;
-}
-
-Polynomial derivative(const Polynomial& p)
-{
-    Polynomial d;
-    const std::size_t degree = p.empty() ? 0 : p.size() - 1;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        d.push_back(p[i] * static_cast<long>(degree - i));
-    }
-    return d;
-}
-
 // How far an estimate from a search in doubles may lie from the root it
 // stands for: a multiple root is found only to about the cube root of the
 // doubles' precision (the triple zero of (x − 1)³ at 1.0000026).
@@ -261,6 +242,25 @@ const Surd* nearest(const std::vector<Surd>& candidates, double estimate)
 QString textOf(const Surd& value) { return exact::surdText(value, exact::Notation::Textbook); }
 
 }  // namespace
+
+Surd valueOfPolynomial(const Polynomial& p, const Surd& x)
+{
+    Surd value;
+    for (const Rational& k : p) {
+        value = value * x + Surd(k);
+    }
+    return value;
+}
+
+Polynomial derivative(const Polynomial& p)
+{
+    Polynomial d;
+    const std::size_t degree = p.empty() ? 0 : p.size() - 1;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        d.push_back(p[i] * static_cast<long>(degree - i));
+    }
+    return d;
+}
 
 std::optional<ExactRationalFunction> exactRationalFunctionOf(const formula::FormulaNode& root)
 {

@@ -28,6 +28,10 @@ struct ExactRationalFunction {
 // Nothing for a formula with anything but exact numbers, x, + − · / and whole powers.
 std::optional<ExactRationalFunction> exactRationalFunctionOf(const formula::FormulaNode& root);
 
+// p(x) exactly, and p′ (coefficients from the highest power down, as p's).
+exact::Surd valueOfPolynomial(const exact::Polynomial& p, const exact::Surd& x);
+exact::Polynomial derivative(const exact::Polynomial& p);
+
 // The real roots of a polynomial that can be written exactly: every rational
 // one, and both of a quadratic factor left. Empty when the coefficients are
 // too large to search.

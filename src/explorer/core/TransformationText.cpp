@@ -2,6 +2,7 @@
 
 #include "exact/ExactText.h"
 #include "formula/FormulaParser.h"
+#include "formula/FormulaRow.h"
 #include "formula/ValueText.h"
 
 #include <QStringList>
@@ -129,8 +130,14 @@ QString transformationText(const TransformationChain& chain)
 
 QString transformationLine(const QString& typed, const ParameterValues& parameters)
 {
-    const formula::ParseResult parsed = formula::parseFormula(typed);
-    const auto* formula = std::get_if<formula::ParsedFormula>(&parsed);
+    // A row with parameters is read as the explorer reads it, its letters part of the formula.
+    const formula::RowResult read = formula::readRow(typed);
+    const auto* row = std::get_if<formula::ReadRow>(&read);
+    if (!row || row->kind != formula::RowKind::Function) {
+        return {};
+    }
+    const formula::ParseResult parsed = row->first.root ? formula::ParseResult{} : formula::parseFormula(typed);
+    const auto* formula = row->first.root ? &row->first : std::get_if<formula::ParsedFormula>(&parsed);
     if (!formula || !formula->root) {
         return {};
     }

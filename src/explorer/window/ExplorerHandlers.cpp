@@ -5,6 +5,7 @@
 #include "explorer/core/KeyPointText.h"
 #include "ParameterPanel.h"
 #include "PlotWidget.h"
+#include "TangentTool.h"
 #include "explorer/core/PointerText.h"
 #include "formula/ValueText.h"
 
@@ -109,6 +110,7 @@ void ExplorerWindow::refresh()
         refineTimer_->start(0);
     }
     look_.highlighted = -1;
+    updateTangents();
     keyPointShown_->clear();
     fillKeyPointList();
     showStatus();
@@ -119,6 +121,7 @@ void ExplorerWindow::fillKeyPointList()
 {
     const QSignalBlocker quiet(keyPointList_);
     keyPointList_->clear();
+    keyPointList_->addItems(tangents_->texts());
     keyPointList_->addItems(keyPointLines(scene_.keyPoints(), scene_.keyPointsNotFound(), scene_.exactPlaces()));
 }
 

@@ -7,6 +7,7 @@
 #include "ParameterPanel.h"
 #include "PlotWidget.h"
 #include "RowColours.h"
+#include "TangentTool.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -95,14 +96,28 @@ QWidget* ExplorerWindow::buildSidePanel()
         look_.piTicks = on;
         plot_->update();
     });
+    tangentButton_ = button(QStringLiteral("切线"), QStringLiteral("tangent"), panel);
+    tangentButton_->setCheckable(true);
     tools->addWidget(add_);
     tools->addWidget(piTicks_);
+    tools->addWidget(tangentButton_);
     tools->addStretch(1);
     column->addLayout(tools);
     parameters_ = new ParameterPanel(panel);
     connect(parameters_, &ParameterPanel::valuesChanged, this, &ExplorerWindow::parametersMoved);
     scene_.setParameterValues(parameters_->values());
     column->addWidget(parameters_);
+    tangents_ = new TangentTool(panel);
+    tangents_->hide();
+    column->addWidget(tangents_);
+    connect(tangentButton_, &QPushButton::toggled, this, [this](bool on) {
+        tangents_->setVisible(on);
+        if (!on) {
+            tangents_->clear();
+            refresh();
+        }
+    });
+    connect(tangents_, &TangentTool::requested, this, &ExplorerWindow::refresh);
 
     auto* heading = new QLabel(QStringLiteral("关键点（可见的x范围内）"), panel);
     column->addWidget(heading);
@@ -111,7 +126,9 @@ QWidget* ExplorerWindow::buildSidePanel()
     keyPointList_->setAccessibleName(QStringLiteral("关键点"));
     keyPointList_->setMinimumHeight(60);  // the list, not the texts around it, gives way on a small screen
     heading->setBuddy(keyPointList_);
-    connect(keyPointList_, &QListWidget::currentRowChanged, this, [this](int row) { showKeyPoint(row, true); });
+    connect(keyPointList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        showKeyPoint(row - static_cast<int>(tangents_->texts().size()), true);  // the tangents come first
+    });
     keyPointList_->installEventFilter(this);  // Ctrl+C copies the whole list
     column->addWidget(keyPointList_, 1);
     keyPointShown_ = new QLabel(panel);
@@ -167,7 +184,7 @@ QWidget* ExplorerWindow::buildPlotPanel()
     });
     connect(plot_, &PlotWidget::keyPointClicked, this, [this](int index) {
         if (index >= 0 && index < kMaxListedKeyPoints) {
-            keyPointList_->setCurrentRow(index);
+            keyPointList_->setCurrentRow(index + static_cast<int>(tangents_->texts().size()));
         } else if (index >= 0) {
             showKeyPoint(index, false);
         }
@@ -192,10 +209,16 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     row.shown = new QCheckBox(QStringLiteral("显示"), row.frame);
     row.shown->setChecked(true);
     row.remove = new QPushButton(QStringLiteral("删除"), row.frame);
+    row.derive = new QPushButton(QStringLiteral("求导"), row.frame);
     top->addWidget(row.swatch);
     top->addWidget(row.edit, 1);
     top->addWidget(row.shown);
+    top->addWidget(row.derive);
     top->addWidget(row.remove);
+    row.origin = new QLabel(row.frame);
+    row.origin->setContentsMargins(20, 0, 0, 0);
+    row.origin->hide();
+    lines->addWidget(row.origin);
     lines->addLayout(top);
     row.range = new QWidget(row.frame);
     auto* range = new QHBoxLayout(row.range);
@@ -239,6 +262,13 @@ ExplorerWindow::Row ExplorerWindow::makeRow(const QString& text, int colour)
     connect(row.to, &QLineEdit::textChanged, this, [this] { rowsChanged(); });
     connect(row.shown, &QCheckBox::toggled, this, [this] { rowsChanged(); });
     connect(row.remove, &QPushButton::clicked, this, [this, indexOf] { removeRow(indexOf()); });
+    connect(row.derive, &QPushButton::clicked, this, [this, indexOf] { deriveRow(indexOf()); });
+    connect(row.edit, &QLineEdit::textEdited, this, [this, indexOf] {
+        if (const int i = indexOf(); i >= 0 && rows_[i].derivedFrom != nullptr) {
+            rows_[i].derivedFrom = nullptr;  // typed over: no longer the derivative
+            showOrigins();
+        }
+    });
     return row;
 }
 
@@ -336,6 +366,9 @@ void ExplorerWindow::renameRows()
         row.shown->setAccessibleName(QStringLiteral("显示") + name);
         row.remove->setObjectName(QStringLiteral("remove%1").arg(i + 1));
         row.remove->setAccessibleName(QStringLiteral("删除") + name);
+        row.derive->setObjectName(QStringLiteral("derive%1").arg(i + 1));
+        row.derive->setAccessibleName(name + QStringLiteral(" 求导"));
+        row.origin->setObjectName(QStringLiteral("origin%1").arg(i + 1));
         row.reading->setObjectName(QStringLiteral("reading%1").arg(i + 1));
         row.conic->setObjectName(QStringLiteral("conic%1").arg(i + 1));
         row.from->setObjectName(QStringLiteral("rangeFrom%1").arg(i + 1));
@@ -346,6 +379,7 @@ void ExplorerWindow::renameRows()
         row.swatch->setToolTip(row.swatch->accessibleName());
         look_.rowColours[i] = kRowColours[row.colour].colour;
     }
+    showOrigins();
     add_->setEnabled(rowCount() < kMaxRows);
     // Tab runs through the rows first, then the tools, then the plot.
     QWidget* previous = nullptr;
@@ -360,9 +394,11 @@ void ExplorerWindow::renameRows()
         chain(row.from);
         chain(row.to);
         chain(row.shown);
+        chain(row.derive);
         chain(row.remove);
     }
-    for (const char* name : {"add", "piTicks", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
+    for (const char* name : {"add", "piTicks", "tangent", "tangentAt", "tangentThroughX", "tangentThroughY",
+                             "drawTangent", "keyPoints", "copyKeyPoints", "saveImage", "copyImage", "plot", "xFrom",
                              "xTo", "yFrom", "yTo"}) {
         chain(findChild<QWidget*>(QLatin1String(name)));
     }

@@ -33,6 +33,7 @@ namespace molan::explorer {
 
 class ParameterPanel;
 class PlotWidget;
+class TangentTool;
 
 inline const QString kExplorerCaption = QStringLiteral("墨岚—数学工具—函数探索");
 
@@ -64,6 +65,9 @@ private:
         QLineEdit* edit = nullptr;
         QCheckBox* shown = nullptr;
         QPushButton* remove = nullptr;
+        QPushButton* derive = nullptr;  // 求导: the derivative into the first empty row
+        QLabel* origin = nullptr;       // "y₂ = y₁′" over a row filled by 求导
+        QWidget* derivedFrom = nullptr;  // the frame of the row it is the derivative of
         QLabel* reading = nullptr;
         QLabel* conic = nullptr;  // the kind and elements of a conic, under its reading
         // t 从 … t 到 (θ for a polar row), shown for parametric and polar rows only
@@ -79,6 +83,9 @@ private:
     QWidget* buildPlotPanel();
     Row makeRow(const QString& text, int colour);
     void renameRows();
+    void deriveRow(int row);
+    void showOrigins();
+    void updateTangents();
     void rowsChanged();
     void refresh();
     void showReadings();
@@ -106,6 +113,8 @@ private:
     QVBoxLayout* rowsLayout_ = nullptr;
     QPushButton* add_ = nullptr;
     QCheckBox* piTicks_ = nullptr;
+    QPushButton* tangentButton_ = nullptr;
+    TangentTool* tangents_ = nullptr;
     QListWidget* keyPointList_ = nullptr;
     QLabel* keyPointShown_ = nullptr;
     QLabel* status_ = nullptr;

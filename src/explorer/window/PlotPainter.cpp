@@ -196,6 +196,34 @@ void paintPictures(QPainter& p, const ExplorerScene& scene, const PlotLook& look
     }
 }
 
+void paintTangents(QPainter& p, const ExplorerView& v, const PlotLook& look)
+{
+    const ViewRect& r = v.rect();
+    for (const TangentLine& t : look.tangents) {
+        if (t.row < 0 || t.row >= static_cast<int>(look.rowColours.size())) {
+            continue;
+        }
+        const QColor colour = look.rowColours.at(static_cast<std::size_t>(t.row));
+        p.setPen(QPen(colour, 1.5, Qt::DashLine));
+        const double x1 = t.vertical ? t.x : r.xMin;
+        const double x2 = t.vertical ? t.x : r.xMax;
+        const double y1 = t.vertical ? r.yMin : t.slope * x1 + t.intercept;
+        const double y2 = t.vertical ? r.yMax : t.slope * x2 + t.intercept;
+        if (!std::isfinite(y1) || !std::isfinite(y2)) {
+            continue;
+        }
+        if (const auto inside = clipSegment({v.pixelX(x1), v.pixelY(y1), v.pixelX(x2), v.pixelY(y2)}, plotBox(v))) {
+            p.drawLine(QPointF(inside->x1, inside->y1), QPointF(inside->x2, inside->y2));
+        }
+        const QPointF contact(v.pixelX(t.x), v.pixelY(t.y));
+        if (std::abs(contact.x()) < 1e6 && std::abs(contact.y()) < 1e6) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(contact, 3.0, 3.0);
+        }
+    }
+}
+
 QColor dotColour(const KeyPoint& k, const PlotLook& look)
 {
     return k.kind == KeyPointKind::Intersection ? kIntersectionColour : look.rowColours.at(k.row);
@@ -305,6 +333,7 @@ void paintPlot(QPainter& p, const ExplorerView& view, const ExplorerScene& scene
     paintAxes(p, view, xs, ys);
     paintPictures(p, scene, look);
     paintCurves(p, view, scene, look);
+    paintTangents(p, view, look);
     paintKeyPoints(p, view, scene, look);
     paintLegend(p, view, scene, look);
     p.restore();

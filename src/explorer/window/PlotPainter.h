@@ -4,6 +4,7 @@
 // The same painting serves the screen, PNG and SVG export and the clipboard.
 
 #include "explorer/core/ExplorerScene.h"
+#include "explorer/core/Tangents.h"
 
 #include <QColor>
 #include <QPointF>
@@ -20,6 +21,7 @@ struct PlotLook {
     std::vector<QColor> rowColours;  // by row
     bool piTicks = false;
     int highlighted = -1;  // index into the scene's key points
+    std::vector<TangentLine> tangents;  // dashed, in their row's colour
 };
 
 void paintPlot(QPainter& painter, const ExplorerView& view, const ExplorerScene& scene, const PlotLook& look);
