@@ -2,6 +2,7 @@
 
 #include "QuarticExamplePicture.h"
 #include "ui/Clicks.h"
+#include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -136,20 +137,9 @@ constexpr ControlRow kControls[] = {
 };
 static_assert(std::size(kControls) == static_cast<std::size_t>(Control::Count));
 
-// The rows stand in the order of the roles, so a role finds its row directly.
-constexpr bool eachRowAtItsRole()
-{
-    std::size_t index = 0;
-    for (const ControlRow& row : kControls) {
-        if (static_cast<std::size_t>(row.role) != index++) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(eachRowAtItsRole());
+static_assert(ui::rowsInRoleOrder(kControls));
 
-const ControlRow& rowOf(Control role) { return kControls[static_cast<std::size_t>(role)]; }
+const ControlRow& rowOf(Control role) { return ui::rowOfRole(kControls, role); }
 
 QString nameOf(Control role) { return QString::fromUtf16(rowOf(role).name); }
 QString textOf(Control role) { return QString::fromUtf16(rowOf(role).text); }

@@ -4,6 +4,7 @@
 #include "ConverterColours.h"
 #include "ConverterPictures.h"
 #include "ui/Clicks.h"
+#include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <cstddef>
-#include <iterator>
 #include <utility>
 
 namespace molan::radix {
@@ -75,19 +74,9 @@ constexpr ControlRow kControls[] = {
     {Control::Sketch, u"Picture2", {0, -120, 12735, 9135}, u"进制转换器示意图"},
 };
 
-// The rows stand in the order of the roles, so a role finds its row directly.
-constexpr bool rowsInRoleOrder()
-{
-    for (std::size_t k = 0; k < std::size(kControls); ++k) {
-        if (static_cast<std::size_t>(kControls[k].role) != k) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsInRoleOrder());
+static_assert(ui::rowsInRoleOrder(kControls));
 
-const ControlRow& row(Control role) { return kControls[static_cast<std::size_t>(role)]; }
+const ControlRow& row(Control role) { return ui::rowOfRole(kControls, role); }
 
 QString nameOf(Control role) { return QString::fromUtf16(row(role).name); }
 
