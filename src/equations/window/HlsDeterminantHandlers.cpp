@@ -1,5 +1,5 @@
-// The determinant buttons: Command7 asks for the order, Command8 evaluates the
-// entries of Text32, appends the value to the result file and to the log.
+// The determinant buttons: one asks for the order, the other evaluates the
+// entries box, appends the value to the result file and to the log.
 
 #include "HlsWindow.h"
 
@@ -40,18 +40,18 @@ QString orderMessage(OrderError error)
 
 }  // namespace
 
-void HlsWindow::Command7_Click()
+void HlsWindow::askDeterminantOrder()
 {
-    const bool computeKeyWasOn = Command8->isEnabled();
+    const bool computeKeyWasOn = computeDeterminantButton_->isEnabled();
     const double orderBefore = determinant_.detOrder;
-    Command8->setEnabled(true);
+    computeDeterminantButton_->setEnabled(true);
     // The box returns until an acceptable order is typed or it is cancelled.
     for (;;) {
         const std::optional<QString> answer = dialogs_.askTextOrCancel(messages::kAskOrder, messages::kInputTitle);
         if (!answer) {
             // Cancel or the close box: the window is as it was before the button.
             determinant_.detOrder = orderBefore;
-            Command8->setEnabled(computeKeyWasOn);
+            computeDeterminantButton_->setEnabled(computeKeyWasOn);
             return;
         }
         determinant_.detOrder = parseLeadingNumber(*answer);
@@ -63,17 +63,17 @@ void HlsWindow::Command7_Click()
     }
     dialogs_.showMessage(messages::kEnterEntries, MessageStyle::Plain, messages::kHintTitle);
     // The entries are typed next, so the keys go there.
-    Text32->setFocus(Qt::OtherFocusReason);
+    entriesBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void HlsWindow::Command8_Click()
+void HlsWindow::computeDeterminant()
 {
     closeQuarticPicture();
     const std::optional<std::int32_t> order = roundToInteger(determinant_.detOrder, IntWidth::Int16);
     if (!order || checkOrder(determinant_.detOrder) != OrderError::None) {
         return;
     }
-    const EntriesRead entries = readEntries(Text32->toPlainText(), *order);
+    const EntriesRead entries = readEntries(entriesBox_->toPlainText(), *order);
     switch (entries.error) {
     case EntryError::WrongCount:
         dialogs_.showMessage(messages::wrongEntryCount(determinant_.detOrder), MessageStyle::Critical,

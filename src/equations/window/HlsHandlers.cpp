@@ -1,4 +1,4 @@
-// The log's clear key and font-size bar, the picture and Label6.
+// The log's clear key and font-size bar, the quartic picture and the cube-root caption.
 
 #include "HlsWindow.h"
 
@@ -21,19 +21,18 @@
 
 namespace molan::equations {
 
-void HlsWindow::Form_Load()
+void HlsWindow::startAfresh()
 {
     log_.clear();
-    Text4->clear();
+    logBox_->clear();
     state_.problemNo = 0;
-    Command8->setEnabled(false);
-    Picture1->hide();
+    computeDeterminantButton_->setEnabled(false);
+    quarticPicture_->hide();
     // The window opens ready for the first coefficient: typing replaces the 1
     // it holds instead of making it 12.
-    if (auto* first = findChild<QLineEdit*>(QStringLiteral("Text1"))) {
-        first->setFocus(Qt::OtherFocusReason);
-        first->selectAll();
-    }
+    auto* first = control<QLineEdit>(Control::QuadraticA);
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
 }
 
 void HlsWindow::appendToLog(const QString& text)
@@ -41,61 +40,59 @@ void HlsWindow::appendToLog(const QString& text)
     log_ += text;
     // Only the new lines go into the box: a long log is not laid out again.
     const QString added = ui::withLineFeeds(text);
-    const int shownBefore = Text4->document()->characterCount() - 1;
-    QTextCursor end(Text4->document());
+    const int shownBefore = logBox_->document()->characterCount() - 1;
+    QTextCursor end(logBox_->document());
     end.movePosition(QTextCursor::End);
     end.insertText(added);
-    ui::announceInsertedText(Text4, shownBefore, added);
+    ui::announceInsertedText(logBox_, shownBefore, added);
     // Show the newest lines rather than the top of the log.
-    Text4->moveCursor(QTextCursor::End);
-    Text4->ensureCursorVisible();
+    logBox_->moveCursor(QTextCursor::End);
+    logBox_->ensureCursorVisible();
 }
 
-void HlsWindow::Command4_Click()
+void HlsWindow::clearLog()
 {
     log_.clear();
-    Text4->clear();
+    logBox_->clear();
 }
 
-void HlsWindow::HScroll1_Change(int value)
+void HlsWindow::setLogFontSize(int value)
 {
-    QFont font = Text4->font();
+    QFont font = logBox_->font();
     // In a window drawn smaller for a small screen the log's text is too.
-    font.setPointSizeF(value * ui::windowScale(Text4));
-    Text4->setFont(font);
+    font.setPointSizeF(value * ui::windowScale(logBox_));
+    logBox_->setFont(font);
 }
 
-void HlsWindow::Command5_Click()
+void HlsWindow::showQuarticExample()
 {
-    Picture1->show();
-    Picture1->raise();
+    quarticPicture_->show();
+    quarticPicture_->raise();
     // Esc, Enter or Space close it again, so it takes the keys.
-    Picture1->setFocus(Qt::OtherFocusReason);
+    quarticPicture_->setFocus(Qt::OtherFocusReason);
 }
-
-void HlsWindow::Picture1_Click() { closeQuarticPicture(); }
 
 void HlsWindow::closeQuarticPicture()
 {
-    if (Picture1->isHidden()) {
+    if (quarticPicture_->isHidden()) {
         return;
     }
-    const bool hadFocus = Picture1->hasFocus() || focusWidget() == Picture1;
-    Picture1->hide();
+    const bool hadFocus = quarticPicture_->hasFocus() || focusWidget() == quarticPicture_;
+    quarticPicture_->hide();
     if (hadFocus) {
-        Command5->setFocus(Qt::OtherFocusReason);
+        quarticExampleButton_->setFocus(Qt::OtherFocusReason);
     }
 }
 
 bool HlsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Picture1 && event->type() == QEvent::KeyPress) {
+    if (watched == quarticPicture_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            Picture1_Click();
+            closeQuarticPicture();
             return true;
         default:
             break;
@@ -104,15 +101,15 @@ bool HlsWindow::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-void HlsWindow::Label6_Click()
+void HlsWindow::takeCubeRoot()
 {
     // Without a number, or with a negative one (no real fractional power), the
     // caption stays as it is.
-    const std::optional<double> number = parseNumberStrict(Label6->text());
+    const std::optional<double> number = parseNumberStrict(cubeRootLabel_->text());
     if (!number || *number < 0.0) {
         return;
     }
-    Label6->setText(formatNumber(std::pow(*number, 1.0 / 3.0)));
+    cubeRootLabel_->setText(formatNumber(std::pow(*number, 1.0 / 3.0)));
 }
 
 }  // namespace molan::equations

@@ -23,14 +23,14 @@ namespace molan::equations {
 
 // The boxes' values in the order named, or nothing after a message naming the
 // first box that holds no number; that box then has the focus, its text selected.
-std::optional<HlsWindow::BoxValues> HlsWindow::coefficients(std::initializer_list<const char16_t*> boxNames)
+std::optional<HlsWindow::BoxValues> HlsWindow::coefficients(std::initializer_list<Control> boxes)
 {
     BoxValues read;
-    read.values.reserve(boxNames.size());
+    read.values.reserve(boxes.size());
     read.exact.emplace();
-    for (const char16_t* name : boxNames) {
-        auto* box = findChild<QLineEdit*>(QString::fromUtf16(name));
-        const QString text = box == nullptr ? QString() : box->text();
+    for (const Control role : boxes) {
+        auto* box = control<QLineEdit>(role);
+        const QString text = box->text();
         const std::optional<double> value = readBoxNumber(text);
         if (!value) {
             dialogs_.showMessage(messages::boxNotANumber(box->accessibleName(), box->text()), MessageStyle::Warning,
@@ -59,57 +59,60 @@ void HlsWindow::writeSolution(const Solution& solution)
     appendToLog(solution.text);
 }
 
-void HlsWindow::Command1_Click()
+void HlsWindow::solveQuadratic()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto read = coefficients({u"Text1", u"Text2", u"Text3"});
+    const auto read = coefficients({Control::QuadraticA, Control::QuadraticB, Control::QuadraticC});
     if (!read) {
         return;
     }
     const std::vector<double>& v = read->values;
-    writeSolution(solveQuadratic(state_.problemNo, {v[0], v[1], v[2]}, firstExact<3>(read->exact), exactLineAsked()));
+    writeSolution(equations::solveQuadratic(state_.problemNo, {v[0], v[1], v[2]}, firstExact<3>(read->exact),
+                                            exactLineAsked()));
 }
 
-void HlsWindow::Command3_Click()
+void HlsWindow::solveCubic()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto read = coefficients({u"Text13", u"Text12", u"Text11", u"Text14"});
+    const auto read = coefficients({Control::CubicA, Control::CubicB, Control::CubicC, Control::CubicD});
     if (!read) {
         return;
     }
     const std::vector<double>& v = read->values;
     writeSolution(
-        solveCubic(state_.problemNo, {v[0], v[1], v[2], v[3]}, firstExact<4>(read->exact), exactLineAsked()));
+        equations::solveCubic(state_.problemNo, {v[0], v[1], v[2], v[3]}, firstExact<4>(read->exact), exactLineAsked()));
 }
 
-void HlsWindow::Command2_Click()
+void HlsWindow::solveTwoEquations()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto read = coefficients({u"Text7", u"Text6", u"Text5", u"Text10", u"Text9", u"Text8"});
+    const auto read = coefficients({Control::TwoA1, Control::TwoB1, Control::TwoC1, Control::TwoA2, Control::TwoB2,
+                                  Control::TwoC2});
     if (!read) {
         return;
     }
     const std::vector<double>& v = read->values;
     const TwoEquations s{v[0], v[1], v[2], v[3], v[4], v[5]};
-    writeSolution(solveTwoEquations(state_.problemNo, s, firstExact<6>(read->exact), exactLineAsked()));
+    writeSolution(equations::solveTwoEquations(state_.problemNo, s, firstExact<6>(read->exact), exactLineAsked()));
 }
 
-void HlsWindow::Command6_Click()
+void HlsWindow::solveThreeEquations()
 {
     closeQuarticPicture();
     ++state_.problemNo;
-    const auto read = coefficients({u"Text23", u"Text24", u"Text25", u"Text26", u"Text20", u"Text21", u"Text22",
-                                 u"Text27", u"Text30", u"Text29", u"Text28", u"Text31"});
+    const auto read = coefficients({Control::ThreeA1, Control::ThreeB1, Control::ThreeC1, Control::ThreeD1,
+                                  Control::ThreeA2, Control::ThreeB2, Control::ThreeC2, Control::ThreeD2,
+                                  Control::ThreeA3, Control::ThreeB3, Control::ThreeC3, Control::ThreeD3});
     if (!read) {
         return;
     }
     const std::vector<double>& v = read->values;
     const ThreeEquations s{v[0], v[1], v[2], v[3], v[4],  v[5],
                            v[6], v[7], v[8], v[9], v[10], v[11]};
-    writeSolution(solveThreeEquations(state_.problemNo, s, firstExact<12>(read->exact), exactLineAsked()));
+    writeSolution(equations::solveThreeEquations(state_.problemNo, s, firstExact<12>(read->exact), exactLineAsked()));
 }
 
 }  // namespace molan::equations

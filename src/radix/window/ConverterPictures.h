@@ -1,6 +1,6 @@
 #pragma once
 // The converter window's two pictures, drawn in code: an ink-wash landscape of
-// misty hills for Picture1, and a labelled sketch of this converter for Picture2.
+// misty hills beside the boxes, and a labelled sketch of this converter.
 
 #include <QPixmap>
 #include <QSize>

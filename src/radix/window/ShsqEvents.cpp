@@ -52,11 +52,11 @@ void ShsqWindow::changeEvent(QEvent* event)
 {
     ToolWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Text1->setFocus(Qt::ActiveWindowFocusReason);
+        input_->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
-bool ShsqWindow::Text1_KeyPress(const QKeyEvent& key) const
+bool ShsqWindow::refusesKey(const QKeyEvent& key) const
 {
     if (key.key() == Qt::Key_Backspace) {
         return false;
@@ -85,11 +85,12 @@ bool ShsqWindow::typeAsciiTwins(const QKeyEvent& key)
     if (twins == key.text()) {
         return false;
     }
-    Text1->insert(twins);
+    input_->insert(twins);
     return true;
 }
 
-bool ShsqWindow::filterFrameDrop(int frameIndex, QEvent* event)
+// Something dropped on either option frame shows the sketch.
+bool ShsqWindow::acceptDropOnFrame(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -98,7 +99,7 @@ bool ShsqWindow::filterFrameDrop(int frameIndex, QEvent* event)
         return true;
     case QEvent::Drop:
         static_cast<QDropEvent*>(event)->acceptProposedAction();
-        Frame1_DragDrop(frameIndex);
+        showSketch(true);
         return true;
     default:
         return false;
@@ -107,20 +108,18 @@ bool ShsqWindow::filterFrameDrop(int frameIndex, QEvent* event)
 
 bool ShsqWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1) {
+    if (watched == input_) {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
-            return Text1_KeyPress(key) || typeAsciiTwins(key);
+            return refusesKey(key) || typeAsciiTwins(key);
         }
         if (event->type() == QEvent::FocusIn && movesFocusIn(*static_cast<QFocusEvent*>(event))) {
-            Text1_GotFocus();
+            selectInputOnFocus();
         }
         return false;
     }
-    for (int index = 0; index < static_cast<int>(Frame1.size()); ++index) {
-        if (watched == Frame1[index]) {
-            return filterFrameDrop(index, event);
-        }
+    if (watched == sourceFrame_ || watched == targetFrame_) {
+        return acceptDropOnFrame(event);
     }
     return ToolWindow::eventFilter(watched, event);
 }

@@ -13,59 +13,51 @@
 namespace molan::radix {
 
 // Choosing a base never converts the current input again: it empties it.
-void ShsqWindow::Option1_Click(int Index)
+void ShsqWindow::chooseSourceBase(int index)
 {
-    state_.SrcBase = static_cast<BaseIndex>(Index);
-    setText1(QString());
-    focusText1();
+    state_.SrcBase = static_cast<BaseIndex>(index);
+    setInput(QString());
+    focusInput();
 }
 
-void ShsqWindow::Option2_Click(int Index)
+void ShsqWindow::chooseTargetBase(int index)
 {
-    state_.DstBase = static_cast<BaseIndex>(Index);
-    setText1(QString());
-    focusText1();
+    state_.DstBase = static_cast<BaseIndex>(index);
+    setInput(QString());
+    focusInput();
 }
 
-void ShsqWindow::Text1_GotFocus() { Text1->setSelection(0, static_cast<int>(Text1->text().size())); }
+void ShsqWindow::selectInputOnFocus() { input_->setSelection(0, static_cast<int>(input_->text().size())); }
 
 // Every change of the input, the program's own included. Upper-casing and the
 // second-point cut change the text again, which runs this handler nested
 // before the outer run goes on; both runs then write the same output.
-void ShsqWindow::Text1_Change()
+void ShsqWindow::onInputChanged()
 {
-    setText1(Text1->text().toUpper());
-    if (const std::optional<QString> cut = cutAtSecondPoint(Text1->text())) {
-        setText1(*cut);
+    setInput(input_->text().toUpper());
+    if (const std::optional<QString> cut = cutAtSecondPoint(input_->text())) {
+        setInput(*cut);
     }
-    Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
-    showConversionOf(Text1->text());
+    input_->setCursorPosition(static_cast<int>(input_->text().size()));
+    showConversionOf(input_->text());
 }
-
-void ShsqWindow::Label2_Click() { showPicture2(true); }
-
-void ShsqWindow::Picture1_Click() { showPicture2(true); }
-
-void ShsqWindow::Picture2_Click() { showPicture2(false); }
-
-void ShsqWindow::Frame1_DragDrop(int /*Index*/) { showPicture2(true); }
 
 // An option chosen with an arrow key gets the focus after its handler has run;
-// taking it back once the key is done leaves the focus in Text1, as a click
-// does. Only the active window's keys move the focus.
-void ShsqWindow::focusText1()
+// taking it back once the key is done leaves the focus in the input box, as a
+// click does. Only the active window's keys move the focus.
+void ShsqWindow::focusInput()
 {
-    Text1->setFocus();
+    input_->setFocus();
     if (isActiveWindow()) {
         QMetaObject::invokeMethod(
-            this, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
+            this, [this] { input_->setFocus(); }, Qt::QueuedConnection);
     }
 }
 
-void ShsqWindow::setText1(const QString& text)
+void ShsqWindow::setInput(const QString& text)
 {
-    if (Text1->text() != text) {
-        Text1->setText(text);
+    if (input_->text() != text) {
+        input_->setText(text);
     }
 }
 
@@ -75,21 +67,21 @@ void ShsqWindow::showConversionOf(const QString& text)
 {
     const ConversionResult result = convertBetweenBases(text, state_.SrcBase, state_.DstBase);
     const QString shown = result.failed() ? failureDescription(result.error) : result.text;
-    const QString before = Text2->text();
-    Text2->setText(shown);
+    const QString before = output_->text();
+    output_->setText(shown);
     // A long result shows its first digits; the rest scrolls into view.
-    Text2->setCursorPosition(0);
+    output_->setCursorPosition(0);
     // Nested change runs write the same output twice; say it once.
     if (shown != before) {
-        ui::announceReplacedText(Text2, before, shown);
+        ui::announceReplacedText(output_, before, shown);
     }
 }
 
-void ShsqWindow::showPicture2(bool shown)
+void ShsqWindow::showSketch(bool shown)
 {
-    Picture2->setVisible(shown);
+    sketch_->setVisible(shown);
     if (shown) {
-        Picture2->raise();
+        sketch_->raise();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // ShSQ: the base converter window. A source and a target group of base
-// options (Option1(k) in Frame1(0), Option2(k) in Frame1(1)), the input Text1
-// that converts on every change, the read-only output Text2, and a photograph
-// Picture1 with its caption Label2; a click on either shows the sketch Picture2.
+// options, the input box that converts on every change, the read-only output
+// box, and a photograph with its caption; a click on either shows the sketch.
+// Every control's object name, place and accessible name stand in one table
+// (ShsqLayout.cpp), reached by role.
 
 #include "ConverterState.h"
 #include "ui/ToolWindow.h"
@@ -29,7 +30,7 @@ public:
     // dialog; it takes the seam like the other windows.
     ShsqWindow(ConverterState& state, Dialogs& dialogs);
 
-    // Key presses and focus of Text1, drops on the option frames.
+    // Key presses and focus of the input box, drops on the option frames.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
@@ -39,44 +40,40 @@ private:
     static constexpr int kBaseCount = 4;
     using OptionRow = std::array<QRadioButton*, kBaseCount>;
 
-    void Form_Load();
-    void Option1_Click(int Index);
-    void Option2_Click(int Index);
-    void Text1_GotFocus();
-    void Text1_Change();
-    void Label2_Click();
-    void Picture1_Click();
-    void Picture2_Click();
-    void Frame1_DragDrop(int Index);
+    void startWithDefaultBases();
+    void chooseSourceBase(int index);
+    void chooseTargetBase(int index);
+    void selectInputOnFocus();
+    void onInputChanged();
 
     void buildSourceGroup();
     void buildTargetGroup();
     void buildBoxes();
     void buildPictures();
     void connectOption(QRadioButton* option, const std::function<void()>& handler);
-    OptionRow buildOptionRow(QGroupBox* frame, const QString& namePrefix, BaseIndex checked,
-                             void (ShsqWindow::*handler)(int));
+    OptionRow buildOptionRow(QGroupBox* frame, bool source, BaseIndex checked, void (ShsqWindow::*handler)(int));
 
-    // True when the key is to be discarded before it reaches Text1.
-    bool Text1_KeyPress(const QKeyEvent& key) const;
+    // True when the key is to be discarded before it reaches the input box.
+    bool refusesKey(const QKeyEvent& key) const;
     bool typeAsciiTwins(const QKeyEvent& key);
-    bool filterFrameDrop(int frameIndex, QEvent* event);
-    // Sets Text1 only when the text really differs, as a change notification
-    // would: an equal text must not run the change handling again.
-    void setText1(const QString& text);
-    void focusText1();
+    bool acceptDropOnFrame(QEvent* event);
+    // Sets the input only when the text really differs, as a change
+    // notification would: an equal text must not run the change handling again.
+    void setInput(const QString& text);
+    void focusInput();
     void showConversionOf(const QString& text);
-    void showPicture2(bool shown);
+    void showSketch(bool shown);
 
     ConverterState& state_;
-    std::array<QGroupBox*, 2> Frame1{};  // Frame1(0) holds the source options, Frame1(1) the target options
-    OptionRow Option1{};                 // source base, indexed by BaseIndex
-    OptionRow Option2{};                 // target base, indexed by BaseIndex
-    QLineEdit* Text1 = nullptr;          // the number typed, in the source base
-    QLineEdit* Text2 = nullptr;          // the number converted, read-only
-    QLabel* Picture1 = nullptr;          // the photograph beside the boxes
-    QLabel* Label2 = nullptr;            // the caption under it
-    QLabel* Picture2 = nullptr;          // the sketch over the whole window, hidden at first
+    QGroupBox* sourceFrame_ = nullptr;  // the source base options
+    QGroupBox* targetFrame_ = nullptr;  // the target base options
+    OptionRow sourceOptions_{};         // indexed by BaseIndex
+    OptionRow targetOptions_{};         // indexed by BaseIndex
+    QLineEdit* input_ = nullptr;        // the number typed, in the source base
+    QLineEdit* output_ = nullptr;       // the number converted, read-only
+    QLabel* photo_ = nullptr;           // the photograph beside the boxes
+    QLabel* caption_ = nullptr;         // the caption under it
+    QLabel* sketch_ = nullptr;          // the sketch over the whole window, hidden at first
     bool pressedOptionWasChosen_ = false;
 };
 
