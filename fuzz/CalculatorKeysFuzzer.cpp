@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calculator::DmsCycle dms;
     calculator::CalculatorSession session(state, dms);
     session.press(calculator::Key::ClearAll);  // start from a cleared display
-    state.Tempstr.clear();
+    state.buffer.clear();
     std::size_t i = 0;
     for (; i < std::min<std::size_t>(size, 200) && data[i] != kPasteFollows; ++i) {
         session.press(static_cast<calculator::Key>(data[i] % calculator::kKeyCount));

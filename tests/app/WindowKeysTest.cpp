@@ -72,7 +72,7 @@ TEST_F(WindowKeys, TheCalculatorKeepsItsTextsAndTypesNothing)
     pressCtrl(Qt::Key_3);
     pressCtrl(Qt::Key_1);
     ASSERT_TRUE(inFront(WindowKind::Calculator));
-    EXPECT_EQ(state.calculator.Tempstr, QStringLiteral("12 + 3"));
+    EXPECT_EQ(state.calculator.buffer, QStringLiteral("12 + 3"));
 }
 
 TEST_F(WindowKeys, AHiddenGrapherComesBackAsItWas)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace molan::test {
 namespace {
 
@@ -71,79 +73,22 @@ TEST(Clipboard, PasteTypesThroughTheKeyboardForms)
     EXPECT_TRUE(keypad.dialogs().messages().empty());
 }
 
-struct PastedValueCase {
-    const char* name;
-    const char16_t* pasted;
-    const char16_t* result;  // the buffer after 计算, worked by hand
-};
-
-class PastedValue : public ::testing::TestWithParam<PastedValueCase> {};
-
-TEST_P(PastedValue, ComputesWhatTheTextSays)
-{
-    Keypad keypad;
-    keypad.showActive();
-    clipboard().setText(QString::fromUtf16(GetParam().pasted));
-    pressShortcut(keypad, Qt::Key_V);
-    keypad.press(u"计算"_qs);
-    EXPECT_EQ(keypad.buffer(), QString::fromUtf16(GetParam().result)) << keypad.display().toStdString();
-    EXPECT_TRUE(keypad.dialogs().messages().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PastedValue,
-    ::testing::Values(
-        // 9 − 8
-        PastedValueCase{"minusSignSubtracts", u"3²\u22122³", u"1"},
-        // 2 − 7, the dash between numbers subtracting
-        PastedValueCase{"enDashSubtracts", u"2\u20137", u"-5"},
-        // a leading minus sign is the negative sign: −4 + 1
-        PastedValueCase{"leadingMinusSignIsNegative", u"\u22124+1", u"-3"},
-        // the calculator's own results come back as themselves (× 1 writes them anew)
-        PastedValueCase{"largeResultRoundTrips", u"1.21932631112635E+17*1", u"1.21932631112635E+17"},
-        PastedValueCase{"smallResultRoundTrips", u"2.5E-05*1", u"2.5E-05"},
-        // 0.000025 × 4 = 0.0001; 1E+15 ÷ 4 = 250000000000000
-        PastedValueCase{"smallResultInAProduct", u"2.5E-05×4", u"0.0001"},
-        PastedValueCase{"largeResultInAQuotient", u"1E+15/4", u"250000000000000"},
-        // 2^0.5E+1 = 2^5: the exponent form stays one operand
-        PastedValueCase{"exponentFormAsAPower", u"2^0.5E+1", u"32"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-struct RefusedPasteCase {
-    const char* name;
-    const char16_t* pasted;  // nullptr for 1001 sevens
-    const char16_t* message;
-};
-
-class RefusedPaste : public ::testing::TestWithParam<RefusedPasteCase> {};
-
-TEST_P(RefusedPaste, SaysWhyAndTypesNothing)
+// The paste's own rules are the session's table (SessionKeysTest); here a
+// refusal reaches the dialogs as the program's plain message box and leaves
+// the window's display alone.
+TEST(Clipboard, ARefusedPasteShowsItsMessageAndTypesNothing)
 {
     Keypad keypad;
     keypad.showActive();
     keypad.press(u"5 +"_qs);
-    clipboard().setText(GetParam().pasted != nullptr ? QString::fromUtf16(GetParam().pasted) : QString(1001, u'7'));
+    clipboard().setText(u"2x"_qs);
     pressShortcut(keypad, Qt::Key_V);
     EXPECT_EQ(keypad.display(), u"5 + "_qs);
-    EXPECT_EQ(keypad.buffer(), u"5 + "_qs);
-    ASSERT_EQ(keypad.dialogs().messages().size(), 1U);
-    EXPECT_EQ(keypad.dialogs().messages()[0],
-              (RecordedMessage{QString::fromUtf16(GetParam().message), MessageStyle::Plain, u"墨岚"_qs}));
+    EXPECT_EQ(child<QLabel>(&keypad.window(), u"Label1"_qs)->text(), u"5 + "_qs);
+    EXPECT_EQ(keypad.dialogs().messages(),
+              (std::vector<RecordedMessage>{{u"粘贴的文字中有计算器不能输入的字符“x”（U+0078），没有粘贴。"_qs,
+                                             MessageStyle::Plain, u"墨岚"_qs}}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RefusedPaste,
-    ::testing::Values(
-        RefusedPasteCase{"hash", u"1+2#3", u"粘贴的文字中有计算器不能输入的字符“#”（U+0023），没有粘贴。"},
-        RefusedPasteCase{"variable", u"2x", u"粘贴的文字中有计算器不能输入的字符“x”（U+0078），没有粘贴。"},
-        RefusedPasteCase{"chinese", u"1加1", u"粘贴的文字中有计算器不能输入的字符“加”（U+52A0），没有粘贴。"},
-        RefusedPasteCase{"halfAName", u"si30", u"粘贴的文字中有计算器不能输入的字符“s”（U+0073），没有粘贴。"},
-        // 17 × 301 digits and 16 blanks: 5133 keys to type
-        RefusedPasteCase{"overFiveThousandDigits", u"1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300 1E+300",
-                         u"粘贴的数写成数字后超过 5000 个字符，没有粘贴。请分几次粘贴。"},
-        RefusedPasteCase{"overAThousandCharacters", nullptr,
-                         u"粘贴的文字超过 1000 个字符，没有粘贴。请分几次粘贴。"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Clipboard, AMessageDuringAPasteOpensOverThePastedText)
 {

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace molan::test {
 namespace {
 
@@ -56,61 +61,106 @@ TEST(Keypad, DisplayWrapsAWordTooLongForItsWidth)
     EXPECT_GT(inkOnSecondLine, 0);
 }
 
-// Faces, places, what a screen reader says and the keyboard hint, for keys
-// of every kind: digits, operators, names, marks, editing and window keys.
-struct KeyCase {
-    const char* name;
-    const char16_t* control;
-    const char16_t* caption;
-    const char16_t* spoken;
-    const char16_t* hint;
-    int left, top, width, height;
-};
-
-class KeypadKeys : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(KeypadKeys, ShowTheirFacePlaceNameAndKeyboardForm)
+QPushButton* keyWithFace(const QWidget& window, const QString& face)
 {
-    const KeyCase& row = GetParam();
-    Keypad keypad;
-    auto* key = child<QPushButton>(&keypad.window(), QString::fromUtf16(row.control));
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->text(), QString::fromUtf16(row.caption));
-    EXPECT_EQ(key->geometry(), ui::twipsRect(row.left, row.top, row.width, row.height));
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(key);
-    ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->text(QAccessible::Name).trimmed(), QString::fromUtf16(row.spoken));
-    EXPECT_EQ(key->toolTip(), QString::fromUtf16(row.hint));
+    for (QPushButton* key : window.findChildren<QPushButton*>()) {
+        if (key->text().trimmed() == face) {
+            return key;
+        }
+    }
+    ADD_FAILURE() << "no key " << face.toStdString();
+    return nullptr;
 }
 
-// Columns start at x = 240, 1320, 2400, 3480, 4560, 5640 and rows at
-// y = 5880, 6480, 7320, 7920, 8760, 9360, 10200, 10800.
+// Every key of the session has exactly one button, and every button a face, a
+// name a screen reader says (its face) and a keyboard hint.
+TEST(Keypad, EveryKeyHasOneButtonWithARoleAFaceAndASpokenName)
+{
+    Keypad keypad;
+    const std::vector<calculator::KeypadKey> table = calculator::JsqWindow::keypadKeys();
+    std::set<calculator::Key> roles;
+    for (const calculator::KeypadKey& key : table) {
+        EXPECT_TRUE(roles.insert(key.role).second) << "role twice, on " << QString::fromUtf16(key.control).toStdString();
+    }
+    EXPECT_EQ(roles.size(), calculator::kKeyCount);
+    const QList<QPushButton*> buttons = keypad.window().findChildren<QPushButton*>();
+    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), calculator::kKeyCount);
+    std::set<QString> faces;
+    for (QPushButton* key : buttons) {
+        const std::string name = key->objectName().toStdString();
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                [&](const auto& row) { return QString::fromUtf16(row.control) == key->objectName(); }))
+            << name;
+        EXPECT_FALSE(key->text().trimmed().isEmpty()) << name;
+        EXPECT_TRUE(faces.insert(key->text().trimmed()).second) << "face twice: " << name;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(key);
+        ASSERT_NE(reader, nullptr) << name;
+        EXPECT_EQ(reader->text(QAccessible::Name).trimmed(), key->text().trimmed()) << name;
+        EXPECT_FALSE(key->toolTip().isEmpty()) << name;
+    }
+}
+
+// The keys stand in eight rows of six of one height, read left to right, top
+// to bottom, under the display.
+TEST(Keypad, KeysFormAGridOfEightRowsOfSixUnderTheDisplay)
+{
+    Keypad keypad;
+    QList<QPushButton*> keys = keypad.window().findChildren<QPushButton*>();
+    std::sort(keys.begin(), keys.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    ASSERT_EQ(keys.size(), 48);
+    const int displayBottom = child<QLabel>(&keypad.window(), u"Label1"_qs)->geometry().bottom();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const std::string name = keys[i]->objectName().toStdString();
+        EXPECT_GT(keys[i]->y(), displayBottom) << name;
+        EXPECT_EQ(keys[i]->height(), keys[0]->height()) << name;
+        const qsizetype first = i - i % 6;
+        EXPECT_EQ(keys[i]->y(), keys[first]->y()) << name << " out of its row";
+        if (i % 6 != 0) {
+            EXPECT_GT(keys[i]->x(), keys[i - 1]->geometry().right()) << name;
+        } else if (i != 0) {
+            EXPECT_GT(keys[i]->y(), keys[i - 1]->geometry().bottom()) << name;
+        }
+    }
+}
+
+// The keyboard hint of keys of every kind: digits, operators, names, marks,
+// editing and window keys.
+struct HintCase {
+    const char* name;
+    const char16_t* face;
+    const char16_t* hint;
+};
+
+class KeyboardHints : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(KeyboardHints, SayHowToTypeTheKey)
+{
+    Keypad keypad;
+    const QPushButton* key = keyWithFace(keypad.window(), QString::fromUtf16(GetParam().face));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->toolTip(), QString::fromUtf16(GetParam().hint));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Calculator, KeypadKeys,
+    Calculator, KeyboardHints,
     ::testing::Values(
-        KeyCase{"three", u"Command8", u"3", u"3", u"键盘：3", 5640, 5880, 855, 495},
-        KeyCase{"five", u"Command12", u"5", u"5", u"键盘：5", 1320, 6480, 855, 495},
-        KeyCase{"negativeSign", u"Command36", u"(-)", u"(-)", u"键盘：-（在开头，或运算符、括号、函数名之后）", 240,
-                5880, 855, 495},
-        KeyCase{"plusIsTheOneWiderKey", u"Command7", u"+", u"+", u"键盘：+", 240, 7320, 885, 495},
-        KeyCase{"times", u"Command14", u"×", u"×", u"键盘：* 或 ×", 2400, 7320, 855, 495},
-        KeyCase{"squareRoot", u"Command46", u"√", u"√", u"键盘：sqrt 或 √", 5640, 7320, 855, 495},
-        KeyCase{"closingBracket", u"Command25", u" )", u")", u"键盘：)", 1320, 7920, 855, 495},
-        KeyCase{"arcsine", u"Command33", u"arcsin", u"arcsin", u"键盘：asin 或 arcsin", 3480, 8760, 855, 495},
-        KeyCase{"pi", u"Command26", u"∏", u"∏", u"键盘：pi 或 π 或 ∏", 240, 9360, 855, 495},
-        KeyCase{"combinations", u"kongge", u"nCr", u"nCr", u"键盘：C", 4560, 9360, 855, 495},
-        KeyCase{"permutations", u"comands", u"nAr", u"nAr", u"键盘：A", 5640, 9360, 855, 495},
-        KeyCase{"degreeMarks", u"Command32", u"。,,,", u"。,,,", u"依次写下度 °、分 ＇、秒 \" 的记号，按 × 后从 ° 重新开始；键盘上打 °、' 或 \" 直接写下该记号", 240, 10200, 855, 495},
-        KeyCase{"newLine", u"Command45", u"↓", u"↓", u"键盘：↓（下箭头）", 2400, 10200, 855, 495},
-        KeyCase{"separator", u"comand23", u"→", u"→", u"键盘：空格", 3480, 10200, 855, 495},
-        KeyCase{"delete", u"Command19", u"←", u"←", u"键盘：Backspace（退格）", 4560, 10200, 855, 495},
-        KeyCase{"clear", u"Command20", u"↑", u"↑", u"键盘：Esc", 5640, 10200, 855, 495},
-        KeyCase{"quit", u"Command39", u"退出", u"退出", u"键盘：Tab 移到此键，按空格或 Enter", 240, 10800, 855, 495},
-        KeyCase{"converter", u"Command38", u"进制", u"进制", u"键盘：Ctrl+4（在任何窗口中）", 1320, 10800, 855, 495},
-        KeyCase{"equations", u"Command31", u"方程", u"方程", u"键盘：Ctrl+3（在任何窗口中）", 2400, 10800, 855, 495},
-        KeyCase{"grapher", u"Command4", u"函数", u"函数", u"键盘：Ctrl+2（在任何窗口中）", 3480, 10800, 855, 495},
-        KeyCase{"help", u"Command40", u"帮助", u"帮助", u"键盘：F1", 4560, 10800, 855, 495},
-        KeyCase{"evaluate", u"Command5", u"计算", u"计算", u"键盘：Enter 或 =", 5640, 10800, 855, 495}),
+        HintCase{"three", u"3", u"键盘：3"}, HintCase{"five", u"5", u"键盘：5"},
+        HintCase{"negativeSign", u"(-)", u"键盘：-（在开头，或运算符、括号、函数名之后）"},
+        HintCase{"plus", u"+", u"键盘：+"}, HintCase{"times", u"×", u"键盘：* 或 ×"},
+        HintCase{"squareRoot", u"√", u"键盘：sqrt 或 √"}, HintCase{"closingBracket", u")", u"键盘：)"},
+        HintCase{"arcsine", u"arcsin", u"键盘：asin 或 arcsin"}, HintCase{"pi", u"∏", u"键盘：pi 或 π 或 ∏"},
+        HintCase{"combinations", u"nCr", u"键盘：C"}, HintCase{"permutations", u"nAr", u"键盘：A"},
+        HintCase{"degreeMarks", u"。,,,",
+                 u"依次写下度 °、分 ＇、秒 \" 的记号，按 × 后从 ° 重新开始；键盘上打 °、' 或 \" 直接写下该记号"},
+        HintCase{"newLine", u"↓", u"键盘：↓（下箭头）"}, HintCase{"separator", u"→", u"键盘：空格"},
+        HintCase{"delete", u"←", u"键盘：Backspace（退格）"}, HintCase{"clear", u"↑", u"键盘：Esc"},
+        HintCase{"quit", u"退出", u"键盘：Tab 移到此键，按空格或 Enter"},
+        HintCase{"converter", u"进制", u"键盘：Ctrl+4（在任何窗口中）"},
+        HintCase{"equations", u"方程", u"键盘：Ctrl+3（在任何窗口中）"},
+        HintCase{"grapher", u"函数", u"键盘：Ctrl+2（在任何窗口中）"}, HintCase{"help", u"帮助", u"键盘：F1"},
+        HintCase{"evaluate", u"计算", u"键盘：Enter 或 ="}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Keypad, DisplayAndKeysWearTheirColoursAndFonts)

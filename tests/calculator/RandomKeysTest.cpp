@@ -1,8 +1,9 @@
-// Random key sequences over the whole keypad (navigation keys aside): no
-// sequence may crash the window, put a non-finite number on screen or raise a
-// message the calculator does not have. Fixed seed, so a failure reproduces.
+// Random key sequences over the whole keypad (navigation keys aside), on a
+// session: no sequence may crash it, put a non-finite number on its display or
+// raise a message the calculator does not have. Fixed seed, so a failure
+// reproduces.
 
-#include "KeypadHarness.h"
+#include "SessionDriver.h"
 
 #include "calculator/core/ErrorMessages.h"
 
@@ -71,7 +72,7 @@ bool showsNonFinite(const QString& text)
     return lower.contains(u"inf"_qs) || lower.contains(u"nan"_qs) || text.contains(kNonFiniteText);
 }
 
-bool isCalculatorMessage(const RecordedMessage& message)
+bool isCalculatorMessage(const QString& message)
 {
     using calculator::CalculatorError;
     bool knownText = false;
@@ -79,34 +80,33 @@ bool isCalculatorMessage(const RecordedMessage& message)
          {CalculatorError::Overflow, CalculatorError::ZeroDivisor, CalculatorError::Combinations,
           CalculatorError::Permutations, CalculatorError::FactorialNotWhole, CalculatorError::MissingTimes,
           CalculatorError::AngleMarkOutside, CalculatorError::UnreadableForm}) {
-        knownText = knownText || message.text == calculator::messageText(error);
+        knownText = knownText || message == calculator::messageText(error);
     }
-    return knownText && message.style == MessageStyle::Plain && message.title == kAppTitle;
+    return knownText;
 }
 
 TEST(RandomKeys, NeverCrashNorShowNonFiniteNumbers)
 {
     RandomKeys random(20240611);
-    // One window for all sequences (building one costs far more than a
-    // sequence); ↑ starts each sequence from a clear display and buffer.
-    Keypad keypad;
+    // One session for all sequences; ↑ starts each from a clear display and buffer.
+    SessionDriver calculator;
     for (int sequence = 0; sequence < kSequences; ++sequence) {
-        keypad.press(u"↑"_qs);
-        keypad.dialogs().clear();
+        calculator.press(u"↑"_qs);
+        calculator.clearMessages();
         QString pressed;
         const int length = random.length();
         for (int step = 0; step <= length; ++step) {
             // Every sequence ends with 计算, so every buffer is evaluated once at least.
             for (const QString& face : step == length ? QStringList{u"计算"_qs} : random.nextStep()) {
                 pressed += face + u' ';
-                keypad.press(face);
-                ASSERT_FALSE(showsNonFinite(keypad.display())) << pressed.toStdString();
-                ASSERT_FALSE(showsNonFinite(keypad.buffer())) << pressed.toStdString();
+                calculator.press(face);
+                ASSERT_FALSE(showsNonFinite(calculator.display())) << pressed.toStdString();
+                ASSERT_FALSE(showsNonFinite(calculator.buffer())) << pressed.toStdString();
             }
         }
-        for (const RecordedMessage& message : keypad.dialogs().messages()) {
+        for (const QString& message : calculator.messages()) {
             ASSERT_TRUE(isCalculatorMessage(message))
-                << message.text.toStdString() << " after " << pressed.toStdString();
+                << message.toStdString() << " after " << pressed.toStdString();
         }
     }
 }

@@ -39,6 +39,12 @@ public:
         }
     }
 
+    void paste(const QString& text)
+    {
+        session_.paste(text);
+        keep();
+    }
+
     const QString& display() const { return session_.display(); }
     const QString& buffer() const { return session_.buffer(); }
     const QStringList& messages() const { return messages_; }

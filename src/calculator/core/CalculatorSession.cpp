@@ -75,7 +75,7 @@ void CalculatorSession::press(Key key)
 void CalculatorSession::append(const QString& displayPart, const QString& bufferPart, KeyStart start)
 {
     setDisplay(display_ + displayPart);
-    state_.Tempstr += omittedTimesBefore(state_.Tempstr, start, valueJustClosed_) + bufferPart;
+    state_.buffer += omittedTimesBefore(state_.buffer, start, valueJustClosed_) + bufferPart;
     valueJustClosed_ = false;
     undo_.clear();
 }
@@ -102,7 +102,7 @@ void CalculatorSession::undo()
 void CalculatorSession::setTexts(const DisplayAndBuffer& texts)
 {
     setDisplay(texts.display);
-    state_.Tempstr = texts.buffer;
+    state_.buffer = texts.buffer;
     valueJustClosed_ = false;
 }
 
@@ -232,25 +232,25 @@ void CalculatorSession::calculate()
     // shows what the keys pressed meanwhile left in the buffer, so that the
     // next result follows from what is on the screen.
     if (display_.startsWith(u'墨')) {
-        setDisplay(state_.Tempstr.isEmpty() ? kOneBlank : state_.Tempstr);
+        setDisplay(state_.buffer.isEmpty() ? kOneBlank : state_.buffer);
         return;
     }
-    const Rewrite result = evaluateBuffer(state_.Tempstr);
+    const Rewrite result = evaluateBuffer(state_.buffer);
     raise(result.errors);
     setDisplay(display_ + QStringLiteral("\r\n=") + result.text);
     resultLines_ << QStringLiteral("\n=") + result.text;
     exactResult_.resultShown(display_, result.errors.empty());
-    state_.Tempstr = result.text;
+    state_.buffer = result.text;
     valueJustClosed_ = false;
     undo_.clear();
 }
 
 void CalculatorSession::closeBracket(const QString& closingCharacter)
 {
-    const BracketReduction reduced = closeInnermostBracket(state_.Tempstr);
-    state_.Tempstr1 = reduced.inner;
+    const BracketReduction reduced = closeInnermostBracket(state_.buffer);
+    state_.bracketInner = reduced.inner;
     raise(reduced.errors);
-    state_.Tempstr = reduced.buffer;
+    state_.buffer = reduced.buffer;
     setDisplay(display_ + closingCharacter);
     valueJustClosed_ = true;
     undo_.clear();
@@ -263,7 +263,7 @@ bool CalculatorSession::pressNamed(NamedKey named)
         QString shown = display_;
         shown.chop(1);
         setDisplay(shown);
-        state_.Tempstr.chop(1);
+        state_.buffer.chop(1);
         return true;
     }
     if (named == NamedKey::Backspace && !typing_.pendingLetters().isEmpty()) {
@@ -324,7 +324,7 @@ bool CalculatorSession::typeCharacters(const QString& typed)
             pressed = true;
             continue;
         }
-        if (const auto index = typing_.keyForCharacter(character, state_.Tempstr)) {
+        if (const auto index = typing_.keyForCharacter(character, state_.buffer)) {
             press(keyAt(*index));
             pressed = true;
         }

@@ -40,7 +40,7 @@ public:
     void settleExponent();
 
     const QString& display() const { return display_; }
-    const QString& buffer() const { return state_.Tempstr; }
+    const QString& buffer() const { return state_.buffer; }
     // Grows each time the display is written, changed or not.
     unsigned displayWrites() const { return displayWrites_; }
     // The messages raised since they were last taken, in order.
@@ -60,7 +60,7 @@ private:
     void appendConstant(const QString& shown, double value);
     void setTexts(const DisplayAndBuffer& texts);
     void rememberForUndo();
-    DisplayAndBuffer texts() const { return {display_, state_.Tempstr}; }
+    DisplayAndBuffer texts() const { return {display_, state_.buffer}; }
     void calculate();
     void closeBracket(const QString& closingCharacter);
     void raise(const CalculatorErrors& errors);

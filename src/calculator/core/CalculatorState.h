@@ -1,6 +1,5 @@
 #pragma once
-// Tempstr and Tempstr1, the calculator's expression buffer and bracket text,
-// and DmsCycle, the degree-minute-second mark the 。,,, key writes next.
+// The calculator's expression buffer and bracket text, and DmsCycle, the degree-minute-second mark the 。,,, key writes next.
 
 #include <QString>
 
@@ -9,8 +8,8 @@ namespace molan::calculator {
 // The calculator's window-level variables: they outlive the window's controls,
 // so the buffer survives a close of the window.
 struct CalculatorState {
-    QString Tempstr;   // expression buffer B
-    QString Tempstr1;  // inner text of the bracket being closed
+    QString buffer;        // the expression, which the evaluation rewrites (B)
+    QString bracketInner;  // inner text of the bracket being closed
 };
 
 // Position in the degree-minute-second cycle; program-wide.

@@ -1,6 +1,6 @@
 #pragma once
 // What the editing keys do to the display text D and the buffer B
-// (Tempstr), and the omitted-× mark a key may put before what it writes:
+// (CalculatorState::buffer), and the omitted-× mark a key may put before what it writes:
 // plain text rules the window applies, with no window in them.
 
 #include "Blanks.h"

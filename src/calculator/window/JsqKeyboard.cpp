@@ -15,7 +15,7 @@ void JsqWindow::installKeyboard()
     // Keys take the focus from Tab only: a mouse click leaves it where it
     // was, so Enter after clicking 5 still means 计算.
     setFocusPolicy(Qt::StrongFocus);
-    for (QPushButton* key : findChildren<QPushButton*>()) {
+    for (QPushButton* key : keys_) {
         key->setFocusPolicy(Qt::TabFocus);
         // Keys typed while a keypad button has the focus reach the window.
         key->installEventFilter(this);

@@ -136,6 +136,7 @@ void JsqWindow::buildKeypad()
     for (const KeypadKey& row : keyRows()) {
         QPushButton* key =
             ui::addButton(this, QString::fromUtf16(row.control), QString::fromUtf16(row.caption), keyBox(row));
+        keys_[static_cast<std::size_t>(row.role)] = key;
         key->setFont(keyFont(row.font));
         key->setProperty(kFaceProperty, static_cast<int>(row.face));
         key->setToolTip(keyboardHint(keyboardForm(row.role)));

@@ -1,7 +1,7 @@
 #pragma once
 // JSQ (计算器), the calculator window: the display Label1 over a keypad of 48
 // keys, showing a CalculatorSession. The session, with the display text D,
-// lives as long as the window; the buffer Tempstr belongs to CalculatorState,
+// lives as long as the window; the expression buffer belongs to CalculatorState,
 // which outlives the window.
 
 #include "calculator/core/CalculatorSession.h"
@@ -9,11 +9,13 @@
 #include "KeypadKey.h"
 #include "ui/ToolWindow.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 namespace molan {
 class Dialogs;
@@ -75,6 +77,8 @@ private:
     CalculatorSession session_;
     // The session's display writes the label shows.
     unsigned shownWrites_ = 0;
+    // The keypad's buttons, by the session key each presses.
+    std::array<QPushButton*, kKeyCount> keys_{};
     DisplayLabel* displayLabel_ = nullptr;
     // The line under the display where 精确值 answers; empty until asked.
     static constexpr double kExactValuePoints = 9;
