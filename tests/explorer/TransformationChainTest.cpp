@@ -216,5 +216,20 @@ TEST(TransformationChain, ParametersTakeTheirCurrentValues)
     expectSameCurve(applied(basic(*chain), chain->steps), [](double x) { return -0.5 * std::sin(x); });
 }
 
+// A slider's value is shown as typed: π/3 as π/3, a long decimal as a decimal, never as a huge fraction.
+TEST(TransformationChain, ParameterValuesAreShownAsAPersonSetThem)
+{
+    const auto phiIs = [](double value) {
+        return [value](char16_t name) { return name == u'φ' ? std::optional(value) : std::nullopt; };
+    };
+    EXPECT_EQ(transformationLine(QStringLiteral("sin(x+φ)"), phiIs(kPi / 3)),
+              QStringLiteral("变换说明：由 y = sin x 的图像，向左平移 π/3 个单位"));
+    EXPECT_EQ(transformationLine(QStringLiteral("sin(x+φ)"), phiIs(0.25)),
+              QStringLiteral("变换说明：由 y = sin x 的图像，向左平移 1/4 个单位"));
+    const QString longDecimal = transformationLine(QStringLiteral("sin(x+φ)"), phiIs(0.1234567891234));
+    EXPECT_TRUE(longDecimal.startsWith(QStringLiteral("变换说明："))) << longDecimal.toStdString();
+    EXPECT_FALSE(longDecimal.contains(u'/')) << longDecimal.toStdString();
+}
+
 }  // namespace
 }  // namespace molan::explorer

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <variant>
 
@@ -44,15 +45,42 @@ Number exactNumber(Surd plain, Rational piTimes)
 
 Number whole(long n) { return exactNumber(Surd(n), Rational(0)); }
 
-// A slider's value as the student set it: 0.1 is 1/10.
+// Digits a slider's or a typed value may have and still be read as exact.
+constexpr int kMostExactDigits = 9;
+// π/q for these q and no others is recognised in a value typed as π/3 and the like.
+constexpr int kLargestPiDenominator = 12;
+constexpr double kLargestPiNumerator = 1000;
+
+std::optional<Rational> piMultipleOf(double value)
+{
+    for (int q = 1; q <= kLargestPiDenominator; ++q) {
+        const double p = std::round(value / std::numbers::pi * q);
+        if (p != 0.0 && std::abs(p) <= kLargestPiNumerator &&
+            std::abs(p * std::numbers::pi / q - value) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(value)) {
+            return Rational(static_cast<long>(p)) / q;
+        }
+    }
+    return std::nullopt;
+}
+
+// A slider's value as the student set it: 0.1 is 1/10, π/3 (typed) is π/3;
+// a value with more digits than a person types is a decimal.
 Number fromDouble(double value)
 {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (error == std::errc()) {
-        if (const std::optional<Rational> r = exact::readExactDecimal(std::string_view(buffer.data(), end))) {
-            return exactNumber(Surd(*r), Rational(0));
+        const std::string_view text(buffer.data(), end);
+        const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        const auto digits = std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits <= kMostExactDigits) {
+            if (const std::optional<Rational> r = exact::readExactDecimal(text)) {
+                return exactNumber(Surd(*r), Rational(0));
+            }
         }
+    }
+    if (const std::optional<Rational> multiple = piMultipleOf(value)) {
+        return exactNumber(Surd(), *multiple);
     }
     return inexact(value);
 }
