@@ -249,8 +249,6 @@ double CompiledFormula::evaluate()
     }
 }
 
-const std::string& CompiledFormula::expression() const { return engine_->expression; }
-
 void CompiledFormula::setParameters(const ParameterValues& values)
 {
     for (std::size_t i = 0; i < engine_->parameters.size(); ++i) {

@@ -44,9 +44,6 @@ public:
     // The letters read as parameters, as given when compiled.
     const std::vector<char16_t>& parameters() const;
 
-    // The text muparser reads, e.g. "_mul(_c0,_sin(x))".
-    const std::string& expression() const;
-
 private:
     double evaluate();
 
