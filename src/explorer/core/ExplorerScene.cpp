@@ -23,12 +23,12 @@ namespace {
 using formula::RowKind;
 
 // First pictures of the equations share this much work (ImplicitPlot's
-// units, about 7000 a millisecond for sin(xy) = 1/2), at most
-// kFirstPictureWork a row, so that a redraw stays within about 20 ms for one
-// row and 45 ms for eight; each refinement step while the window is idle
-// shares kRefineWork.
-constexpr std::int64_t kFirstPictureWork = 150'000;
-constexpr std::int64_t kFirstPicturesWork = 300'000;
+// units, about 6500 a millisecond for sin(xy) = 1/2 with parameters read),
+// at most kFirstPictureWork a row, so that a redraw stays within about 20 ms
+// for one row and, with the meeting points of every pair, 60 ms for eight;
+// each refinement step while the window is idle shares kRefineWork.
+constexpr std::int64_t kFirstPictureWork = 120'000;
+constexpr std::int64_t kFirstPicturesWork = 200'000;
 constexpr std::int64_t kRefineWork = 150'000;
 
 const QString kNothingInView = QStringLiteral("在当前范围内没有图像");
