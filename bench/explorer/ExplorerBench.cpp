@@ -30,10 +30,11 @@ PlotLook look()
     return l;
 }
 
-void SceneUpdate(benchmark::State& state)
+// The rows redrawn as a drag moves the view by a pixel each time.
+void dragAndUpdate(benchmark::State& state, const std::vector<QString>& rows)
 {
     ExplorerScene scene;
-    scene.setRows(kEight);
+    scene.setRows(rows);
     ExplorerView view(1000, 700);
     for (auto _ : state) {
         view.panByPixels(1.0, 0.0);
@@ -42,6 +43,8 @@ void SceneUpdate(benchmark::State& state)
     }
     state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
 }
+
+void SceneUpdate(benchmark::State& state) { dragAndUpdate(state, kEight); }
 
 void SceneUpdateAndPaint(benchmark::State& state)
 {
@@ -62,36 +65,20 @@ void SceneUpdateAndPaint(benchmark::State& state)
 // hundreds of times in view, so the candidate limits bound the work.
 void FastWavesUpdate(benchmark::State& state)
 {
-    ExplorerScene scene;
     std::vector<QString> waves;
     for (int i = 0; i < kMaxRows; ++i) {
         waves.push_back(QStringLiteral("sin(%1x)").arg(40 + i));
     }
-    scene.setRows(waves);
-    ExplorerView view(1000, 700);
-    for (auto _ : state) {
-        view.panByPixels(1.0, 0.0);
-        scene.update(view);
-        benchmark::DoNotOptimize(scene.keyPoints().data());
-    }
-    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+    dragAndUpdate(state, waves);
 }
 
 // Rows of every kind that meet one another: the curves and pictures, and
 // the meeting points of each pair (two equations by intervals and Newton).
 void MixedKindsUpdate(benchmark::State& state)
 {
-    ExplorerScene scene;
-    scene.setRows({QStringLiteral("x^2+y^2=4"), QStringLiteral("x^2/9+y^2/2=1"), QStringLiteral("x*y=1"),
-                   QStringLiteral("x=2cos(t), y=sin(t)"), QStringLiteral("r=1+cos(θ)"), QStringLiteral("x^2-2"),
-                   QStringLiteral("sin x")});
-    ExplorerView view(1000, 700);
-    for (auto _ : state) {
-        view.panByPixels(1.0, 0.0);
-        scene.update(view);
-        benchmark::DoNotOptimize(scene.keyPoints().data());
-    }
-    state.counters["keyPoints"] = static_cast<double>(scene.keyPoints().size());
+    dragAndUpdate(state, {QStringLiteral("x^2+y^2=4"), QStringLiteral("x^2/9+y^2/2=1"), QStringLiteral("x*y=1"),
+                          QStringLiteral("x=2cos(t), y=sin(t)"), QStringLiteral("r=1+cos(θ)"),
+                          QStringLiteral("x^2-2"), QStringLiteral("sin x")});
 }
 
 // The first pictures of equations and inequalities as a redraw shows them:
